@@ -1,0 +1,25 @@
+# Thin wrapper over CMake: `make run` starts the program, `make test` builds and tests it.
+JOBS ?= $(shell nproc)
+BUILD := build
+ASAN_BUILD := build-sanitize
+
+.PHONY: build run test clean
+
+build:
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j $(JOBS)
+
+# The program runs in run/, which holds copies of the shipped data files; abc is written there.
+run: build
+	mkdir -p run
+	@for f in data/*; do [ -f "$$f" ] && cp "$$f" run/; done; true
+	cd run && ../$(BUILD)/drenagem
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DDRENAGEM_SANITIZE=ON
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -1,0 +1,98 @@
+#include "rainfall/rainfall_constants.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+// Removes the half-written file and stops with the error of the failed step.
+[[noreturn]] void AbandonStore(const std::string& temporary, int fd, int code) {
+  if (fd >= 0) close(fd);
+  unlink(temporary.c_str());
+  RunTimeError(code);
+}
+
+}  // namespace
+
+// The new content goes to a temporary file in the same folder, is flushed to disk, and is
+// renamed over the old file, so that a failure half-way leaves the former file whole.
+void StoreRainfallConstants(const RainfallConstants& constants) {
+  const std::string content = FormatFixed(constants.A, 9, 4) + "\r\n" +
+                              FormatFixed(constants.B, 9, 4) + "\r\n" +
+                              FormatFixed(constants.C, 9, 4) + "\r\n";
+  if (access(kConstantsFile, F_OK) == 0 && access(kConstantsFile, W_OK) != 0) {
+    RunTimeError(kErrAccessDenied);  // a read-only file is not replaced
+  }
+  const std::string temporary =
+      std::string(kConstantsFile) + "." + std::to_string(getpid()) + ".tmp";
+  const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) RunTimeError(CreateErrorCode(errno));
+  for (std::size_t done = 0; done < content.size();) {
+    const ssize_t wrote = write(fd, content.data() + done, content.size() - done);
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) AbandonStore(temporary, fd, wrote < 0 ? WriteErrorCode(errno) : kErrDiskWrite);
+    done += static_cast<std::size_t>(wrote);
+  }
+  if (fsync(fd) != 0) AbandonStore(temporary, fd, WriteErrorCode(errno));
+  if (close(fd) != 0) AbandonStore(temporary, -1, WriteErrorCode(errno));
+  if (std::rename(temporary.c_str(), kConstantsFile) != 0) {
+    AbandonStore(temporary, -1, CreateErrorCode(errno));
+  }
+  const int folder = open(".", O_RDONLY | O_CLOEXEC);
+  if (folder >= 0) {
+    fsync(folder);
+    close(folder);
+  }
+}
+
+RainfallConstants LoadRainfallConstants() {
+  TextFile file(kConstantsFile);
+  RainfallConstants constants;
+  constants.A = ReadReal(file);
+  SkipLine(file);
+  constants.B = ReadReal(file);
+  SkipLine(file);
+  constants.C = ReadReal(file);
+  SkipLine(file);
+  file.Close();
+  return constants;
+}
+
+std::optional<RainfallConstants> ChooseRainfallConstants(Console& console, bool spacing) {
+  ClearScreen(console);
+  if (spacing) EndLine(console);
+  WriteText(console, "Deseja entrar com os valores de A, B e C (1) ou manter os existentes (2) ? ");
+  const char choice = ReadOneCharacter(console);
+  RainfallConstants constants;
+  if (choice == '1') {
+    ClearScreen(console);
+    if (spacing) EndLine(console);
+    WriteText(console, "Valor de A = ");
+    constants.A = ReadRealNumber(console);
+    WriteText(console, "Valor de B = ");
+    constants.B = ReadRealNumber(console);
+    WriteText(console, "Valor de C = ");
+    constants.C = ReadRealNumber(console);
+    StoreRainfallConstants(constants);
+    return constants;
+  }
+  if (choice == '2') {
+    ClearScreen(console);
+    constants = LoadRainfallConstants();
+    WriteText(console, "A = ");
+    WriteFixed(console, constants.A, 9, 4);
+    EndLine(console);
+    WriteText(console, "B = ");
+    WriteFixed(console, constants.B, 9, 4);
+    EndLine(console);
+    WriteText(console, "C = ");
+    WriteFixed(console, constants.C, 9, 4);
+    EndLine(console);
+    return constants;
+  }
+  return std::nullopt;
+}

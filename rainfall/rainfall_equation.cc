@@ -1,0 +1,3 @@
+#include "rainfall/rainfall_equation.h"
+
+void DeriveRainfallEquation(Console&) {}

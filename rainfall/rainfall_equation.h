@@ -1,0 +1,6 @@
+// Option 1: the rainfall equation i = A * (t + C)^B from a rain gauge's yearly maxima.
+#pragma once
+
+#include "shell/console.h"
+
+void DeriveRainfallEquation(Console& console);

@@ -1,0 +1,205 @@
+// The console: input positions over the keyboard and text files, the screen writes and the
+// reading operations of the dialogue.
+#include "shell/console.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <chrono>
+#include <istream>
+#include <ostream>
+#include <thread>
+
+// ---------------------------------------------------------------------------------------------
+// Input sources
+
+int TextSource::Peek() {
+  while (position_ >= buffer_.size()) {
+    if (ended_) return kEndOfInput;
+    buffer_.clear();
+    position_ = 0;
+    if (!FetchMore(buffer_)) {
+      buffer_.clear();
+      ended_ = true;
+      return kEndOfInput;
+    }
+  }
+  return static_cast<unsigned char>(buffer_[position_]);
+}
+
+void TextSource::Advance() {
+  if (position_ < buffer_.size()) ++position_;
+}
+
+Keyboard::Keyboard(std::istream& in, std::ostream& screen, bool echo)
+    : in_(in), screen_(screen), echo_(echo) {}
+
+bool Keyboard::FetchMore(std::string& buffer) {
+  screen_.flush();  // the prompt is on the screen before the program waits
+  std::string line;
+  if (!std::getline(in_, line)) {
+    StopProgram(kExitEndOfInput, "\nFim das respostas na entrada: programa encerrado.\n");
+  }
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  if (echo_) screen_ << line << '\n';
+  buffer = line + "\r\n";
+  return true;
+}
+
+TextFile::TextFile(const std::string& name, std::source_location where) : where_(where) {
+  file_ = std::fopen(name.c_str(), "rb");
+  if (file_ == nullptr) RunTimeError(OpenErrorCode(errno), where_);
+  struct stat info {};
+  if (fstat(fileno(file_), &info) == 0 && S_ISDIR(info.st_mode)) {
+    Close();
+    RunTimeError(kErrAccessDenied, where_);
+  }
+}
+
+TextFile::~TextFile() {
+  if (file_ != nullptr) std::fclose(file_);
+}
+
+void TextFile::Close() {
+  if (file_ == nullptr) return;
+  std::FILE* file = file_;
+  file_ = nullptr;
+  if (std::fclose(file) != 0) RunTimeError(kErrDiskRead, where_);
+}
+
+bool TextFile::FetchMore(std::string& buffer) {
+  if (sawEnd_ || file_ == nullptr) return false;
+  char chunk[4096];
+  const std::size_t got = std::fread(chunk, 1, sizeof chunk, file_);
+  if (got == 0) {
+    if (std::ferror(file_)) RunTimeError(kErrDiskRead, where_);
+    sawEnd_ = true;
+    return false;
+  }
+  buffer.assign(chunk, got);
+  const std::size_t eof = buffer.find('\x1a');  // code 26 ends the data
+  if (eof != std::string::npos) {
+    buffer.resize(eof);
+    sawEnd_ = true;
+  }
+  return !buffer.empty();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Screen
+
+Console::Console(std::istream& keys, std::ostream& screen, ConsoleSetup setup)
+    : screen_(screen), keyboard_(keys, screen, !setup.keyboardIsTerminal), setup_(setup) {}
+
+void Console::WaitMilliseconds(int ms) {
+  screen_.flush();
+  if (setup_.realTimeWaits) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+void ClearScreen(Console& console) {
+  console.Screen() << (console.Setup().screenIsTerminal ? "\x1b[2J\x1b[H" : "\f");
+}
+
+void WriteText(Console& console, std::string_view text) { console.Screen() << text; }
+
+void EndLine(Console& console) { console.Screen() << '\n'; }
+
+void WriteFixed(Console& console, double x, int w, int d) {
+  console.Screen() << FormatFixed(x, w, d);
+}
+
+void WriteInteger(Console& console, long n) { console.Screen() << n; }
+
+// ---------------------------------------------------------------------------------------------
+// Reading
+
+namespace {
+
+// The text of the next number: separators (codes up to 32) skipped, then the characters up to
+// the next separator. Empty at the end of input.
+std::string NumberText(TextSource& source) {
+  int c = source.Peek();
+  while (c != kEndOfInput && c <= 32) {
+    source.Advance();
+    c = source.Peek();
+  }
+  std::string text;
+  while (c != kEndOfInput && c > 32) {
+    text += static_cast<char>(c);
+    source.Advance();
+    c = source.Peek();
+  }
+  return text;
+}
+
+}  // namespace
+
+double ReadReal(TextSource& source) {
+  const std::string text = NumberText(source);
+  if (text.empty()) return 0;
+  const std::optional<double> value = ParseReal(text);
+  if (!value) RunTimeError(kErrInvalidNumber);
+  return *value;
+}
+
+std::int32_t ReadInteger(TextSource& source) {
+  const std::string text = NumberText(source);
+  if (text.empty()) return 0;
+  const std::optional<std::int32_t> value = ParseInteger(text);
+  if (!value) RunTimeError(kErrInvalidNumber);
+  return *value;
+}
+
+char ReadChar(TextSource& source) {
+  const int c = source.Peek();
+  if (c == kEndOfInput) return '\x1a';
+  source.Advance();
+  return static_cast<char>(c);
+}
+
+std::string ReadText(TextSource& source) {
+  std::string text;
+  for (int c = source.Peek(); c != kEndOfInput && c != '\r' && text.size() < 255;
+       c = source.Peek()) {
+    text += static_cast<char>(c);
+    source.Advance();
+  }
+  return text;
+}
+
+void SkipLine(TextSource& source) {
+  for (int c = source.Peek(); c != kEndOfInput; c = source.Peek()) {
+    source.Advance();
+    if (c == '\n') return;  // a line that ends with a line feed alone
+    if (c == '\r') {
+      if (source.Peek() == '\n') source.Advance();
+      return;
+    }
+  }
+}
+
+double ReadRealNumber(Console& console) {
+  const double value = ReadReal(console.Keys());
+  SkipLine(console.Keys());
+  return value;
+}
+
+std::int32_t ReadIntegerNumber(Console& console) {
+  const std::int32_t value = ReadInteger(console.Keys());
+  SkipLine(console.Keys());
+  return value;
+}
+
+char ReadOneCharacter(Console& console) {
+  const char c = ReadChar(console.Keys());
+  SkipLine(console.Keys());
+  return c;
+}
+
+std::string ReadAnswer(Console& console) {
+  std::string text = ReadText(console.Keys());
+  SkipLine(console.Keys());
+  return text;
+}
+
+void WaitForEnter(Console& console) { SkipLine(console.Keys()); }

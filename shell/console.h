@@ -1,0 +1,172 @@
+// Console dialogue: the screen, the keyboard and text files as every calculation sees them.
+//
+//   Stopping      ProgramStop, StopProgram, RunTimeError, file error codes
+//   Sources       TextSource (keyboard or open text file), Keyboard, TextFile
+//   Screen        Console, ClearScreen, WriteText, EndLine, WriteFixed, WriteInteger
+//   Reading       ReadReal, ReadInteger, ReadChar, ReadText, SkipLine
+//   Phrases       ReadRealNumber, ReadIntegerNumber, ReadOneCharacter, ReadAnswer, WaitForEnter
+//   Numbers       ParseReal, ParseInteger, FormatFixed (pure, no console)
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <iosfwd>
+#include <optional>
+#include <source_location>
+#include <string>
+#include <string_view>
+
+// ---------------------------------------------------------------------------------------------
+// Stopping the program. Every way out of the program but the normal return of main is a
+// ProgramStop: the entry point writes its line at the cursor and exits with its status.
+
+struct ProgramStop {
+  int status;
+  std::string line;  // written as it stands, without clearing the screen
+};
+
+// Exit statuses that are not run-time error codes.
+constexpr int kExitNormal = 0;
+constexpr int kExitGraphics = 1;     // the title card could not open its display
+constexpr int kExitEndOfInput = 99;  // the answers on standard input ran out
+
+[[noreturn]] void StopProgram(int status, std::string line);
+
+// "Runtime error NNN at SSSS:OOOO." and the code as exit status. The location names the
+// place in this program's sources that raised the error.
+[[noreturn]] void RunTimeError(int code,
+                               std::source_location where = std::source_location::current());
+
+// Run-time error codes.
+constexpr int kErrFileNotFound = 2;
+constexpr int kErrPathNotFound = 3;
+constexpr int kErrTooManyFiles = 4;
+constexpr int kErrAccessDenied = 5;
+constexpr int kErrDiskRead = 100;
+constexpr int kErrDiskWrite = 101;
+constexpr int kErrInvalidNumber = 106;
+constexpr int kErrDivisionByZero = 200;
+constexpr int kErrFloatOverflow = 205;
+constexpr int kErrInvalidFloat = 207;
+
+// errno of a failed open for reading, a failed create, a failed read or write -> error code.
+int OpenErrorCode(int err);
+int CreateErrorCode(int err);
+int WriteErrorCode(int err);
+
+// ---------------------------------------------------------------------------------------------
+// Input sources. A source has a current line and a position in it; reads take characters from
+// the position on. At the end of input Peek gives kEndOfInput.
+
+constexpr int kEndOfInput = -1;
+
+class TextSource {
+ public:
+  virtual ~TextSource() = default;
+  int Peek();      // next character (0..255), fetching more input when the line is used up
+  void Advance();  // step over the character Peek gave
+
+ protected:
+  // Replaces the used-up buffer with the next part of the input; false at the end of input.
+  virtual bool FetchMore(std::string& buffer) = 0;
+
+ private:
+  std::string buffer_;
+  std::size_t position_ = 0;
+  bool ended_ = false;
+};
+
+// Standard input, one typed line at a time, each seen as its characters then CR LF. When the
+// keyboard is not a terminal, each line taken is echoed to the screen as a terminal would show
+// it. The end of the keyboard input stops the program (kExitEndOfInput).
+class Keyboard : public TextSource {
+ public:
+  Keyboard(std::istream& in, std::ostream& screen, bool echo);
+
+ protected:
+  bool FetchMore(std::string& buffer) override;
+
+ private:
+  std::istream& in_;
+  std::ostream& screen_;
+  bool echo_;
+};
+
+// A text file opened for reading by its bare name. Code 26 or the physical end of the file is
+// the end of input. A failure to open or read is a run-time error.
+class TextFile : public TextSource {
+ public:
+  explicit TextFile(const std::string& name,
+                    std::source_location where = std::source_location::current());
+  ~TextFile() override;
+  TextFile(const TextFile&) = delete;
+  TextFile& operator=(const TextFile&) = delete;
+  void Close();  // closing twice is harmless
+
+ protected:
+  bool FetchMore(std::string& buffer) override;
+
+ private:
+  std::FILE* file_ = nullptr;
+  bool sawEnd_ = false;
+  std::source_location where_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// The console: the screen every calculation writes to and the keyboard it reads from.
+
+struct ConsoleSetup {
+  bool screenIsTerminal = false;    // clear with ANSI sequences; otherwise a form feed
+  bool keyboardIsTerminal = false;  // the terminal echoes; otherwise each line is echoed
+  bool realTimeWaits = true;        // false: timed waits return at once (tests, fuzzing)
+};
+
+class Console {
+ public:
+  Console(std::istream& keys, std::ostream& screen, ConsoleSetup setup);
+  std::ostream& Screen() { return screen_; }
+  TextSource& Keys() { return keyboard_; }
+  const ConsoleSetup& Setup() const { return setup_; }
+  void WaitMilliseconds(int ms);
+
+ private:
+  std::ostream& screen_;
+  Keyboard keyboard_;
+  ConsoleSetup setup_;
+};
+
+void ClearScreen(Console& console);
+void WriteText(Console& console, std::string_view text);
+void EndLine(Console& console);
+void WriteFixed(Console& console, double x, int w, int d);
+void WriteInteger(Console& console, long n);
+
+// ---------------------------------------------------------------------------------------------
+// Reading, from the keyboard or a text file.
+
+double ReadReal(TextSource& source);           // malformed: run-time error 106; end: 0
+std::int32_t ReadInteger(TextSource& source);  // malformed: run-time error 106; end: 0
+char ReadChar(TextSource& source);             // empty line: '\r'
+std::string ReadText(TextSource& source);      // up to the next CR, at most 255 characters
+void SkipLine(TextSource& source);             // past the next CR (and its LF), or a lone LF
+
+// The dialogue phrases: each read discards the rest of its line.
+double ReadRealNumber(Console& console);
+std::int32_t ReadIntegerNumber(Console& console);
+char ReadOneCharacter(Console& console);
+std::string ReadAnswer(Console& console);
+void WaitForEnter(Console& console);
+
+// ---------------------------------------------------------------------------------------------
+// Number texts.
+
+// A real: [sign] digits [. digits] [E [sign] digits]; digits may be missing on either side of
+// the point, but not everywhere when there is no point. Nothing if malformed or out of range.
+std::optional<double> ParseReal(std::string_view text);
+// An integer: [sign] (digits | $ hex digits), at most 2147483647 in magnitude.
+std::optional<std::int32_t> ParseInteger(std::string_view text);
+
+// Fixed-point text of x: the first 12 significant digits of its exact decimal value, rounded
+// half away from zero to d decimals but at most 11 significant digits, right-aligned in w
+// columns, the field growing when the text is longer. A non-finite x is a run-time error.
+std::string FormatFixed(double x, int w, int d);

@@ -1,0 +1,57 @@
+// Ending the program: the run-time error line and the mapping of system errors to its codes.
+#include <cerrno>
+#include <cstdio>
+#include <utility>
+
+#include "shell/console.h"
+
+void StopProgram(int status, std::string line) { throw ProgramStop{status, std::move(line)}; }
+
+// The location is written as a segment and an offset: a short hash of the source file's name
+// and the line in it.
+void RunTimeError(int code, std::source_location where) {
+  unsigned segment = 0;
+  for (const char* p = where.file_name(); *p != '\0'; ++p) {
+    segment = (segment * 31u + static_cast<unsigned char>(*p)) & 0xFFFFu;
+  }
+  char line[64];
+  std::snprintf(line, sizeof line, "Runtime error %03d at %04X:%04X.\n", code, segment,
+                static_cast<unsigned>(where.line()) & 0xFFFFu);
+  StopProgram(code, line);
+}
+
+int OpenErrorCode(int err) {
+  switch (err) {
+    case ENOENT: return kErrFileNotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG: return kErrPathNotFound;
+    case EMFILE:
+    case ENFILE: return kErrTooManyFiles;
+    case EIO: return kErrDiskRead;
+    default: return kErrAccessDenied;
+  }
+}
+
+int CreateErrorCode(int err) {
+  switch (err) {
+    case ENOENT:
+    case ENOTDIR:
+    case ENAMETOOLONG: return kErrPathNotFound;
+    case EMFILE:
+    case ENFILE: return kErrTooManyFiles;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+    case EIO: return kErrDiskWrite;
+    default: return kErrAccessDenied;
+  }
+}
+
+int WriteErrorCode(int err) {
+  switch (err) {
+    case EACCES:
+    case EPERM:
+    case EROFS: return kErrAccessDenied;
+    default: return kErrDiskWrite;
+  }
+}

@@ -1,0 +1,112 @@
+// The program as a user meets it: the menu, its answers, and how the program ends.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "tests/program_runner.h"
+
+namespace {
+
+const std::string kMenu =
+    "\n"
+    "****************************************************************************\n"
+    "                               MENU DE OPCOES\n"
+    "****************************************************************************\n"
+    "\n"
+    "1. OBTENCAO DA EQUACAO DAS CHUVAS\n"
+    "   Dados de entrada: - valores de precipitacao fornecidos pela SERK\n"
+    "                     - classe da cidade, funcao da latitude e longitude\n"
+    "   Saida: parametros A, B e C da equacao das chuvas\n"
+    "\n"
+    "2. CALCULO DE UMA BACIA\n"
+    "   Dados de entrada: parametros A,B e C da eq. das chuvas (opcional)\n"
+    "   Saida: vazao da bacia (q), intensidade da chuva (i), tempo de entrada (ti)\n"
+    "\n"
+    "3. DIMENSIONAMENTO DE UM CONDUTO LIVRE\n"
+    "   Dados de entrada: - parametros A, B e C da eq. das chuvas (opcional)\n"
+    "                     - vazao (q), tempo de entrada (ti) e tipo de sistema:\n"
+    "                       Galeria Circular, Vala Trapezoidal ou Retangular\n"
+    "   Saida: dimensoes do sistema, velocidade, tempo de escoamento (te), tempo\n"
+    "          de concentracao (tc), intensidade da chuva (i) no fim do trecho\n"
+    "\n"
+    "4. SAIDA DO MENU\n"
+    "\n"
+    "\n"
+    "                               OPCAO: ";
+
+TEST(MainMenu, ScreenIsTheTwentyFiveRowsThenOptionFourEndsCleanly) {
+  ScratchFolder folder;
+  const ProgramRun run = RunProgram("4\n", folder);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.output, "\f" + kMenu + "4\n\f");
+}
+
+TEST(MainMenu, AnswersThatEndTheProgram) {
+  for (const char* answer : {"4", "+4", "04", "65540", "$4", "  4  rest"}) {
+    ScratchFolder folder;
+    const ProgramRun run = RunProgram(std::string(answer) + "\n", folder);
+    EXPECT_EQ(run.status, 0) << answer;
+    EXPECT_EQ(run.Pages().size(), 3u) << answer;  // before the menu, the menu, the final clear
+  }
+}
+
+TEST(MainMenu, OtherNumbersRedrawTheMenuWithoutMessage) {
+  ScratchFolder folder;
+  const ProgramRun run = RunProgram("0\n5\n-1\n4\n", folder);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.output, "\f" + kMenu + "0\n\f" + kMenu + "5\n\f" + kMenu + "-1\n\f" + kMenu +
+                            "4\n\f");
+}
+
+TEST(MainMenu, EmptyLinesAtThePromptAreNotAnAnswer) {
+  ScratchFolder folder;
+  const ProgramRun run = RunProgram("\n   \n4\n", folder);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.output, "\f" + kMenu + "\n   \n4\n\f");
+}
+
+TEST(MainMenu, MalformedNumbersStopWithRunTimeError106) {
+  for (const char* answer : {"2x", "1,0", "a", "2147483648", "4.0"}) {
+    ScratchFolder folder;
+    const ProgramRun run = RunProgram(std::string(answer) + "\n4\n", folder);
+    EXPECT_EQ(run.status, 106) << answer;
+    EXPECT_THAT(run.output, ::testing::MatchesRegex(
+                                ".*OPCAO: [^\n]*\nRuntime error 106 at [0-9A-F]{4}:[0-9A-F]{4}\\.\n"))
+        << answer;
+  }
+}
+
+TEST(MainMenu, LowSixteenBitsChooseTheOption) {
+  ScratchFolder folder;
+  // 65538 is option 2; typing 2 there returns to the menu without touching files.
+  const ProgramRun run = RunProgram("65538\n3\n4\n", folder);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.output.find("Deseja entrar com os valores de A, B e C (1) ou manter os "
+                            "existentes (2) ? 3\n"),
+            std::string::npos);
+}
+
+TEST(MainMenu, TextAfterTheNumberIsDiscardedAndHexadecimalIsRead) {
+  ScratchFolder folder;
+  const ProgramRun run = RunProgram("2 abc\nx\n$3\nx\n4\n", folder);
+  EXPECT_EQ(run.status, 0);
+  const auto pages = run.Pages();
+  ASSERT_EQ(pages.size(), 7u);
+  EXPECT_EQ(pages[2], "Deseja entrar com os valores de A, B e C (1) ou manter os existentes (2) ? x\n");
+  EXPECT_EQ(pages[4], "\nDeseja entrar com os valores de A, B e C (1) ou manter os existentes (2) ? x\n");
+}
+
+TEST(MainMenu, EndOfInputStopsPromptlyWithItsOwnStatus) {
+  for (const char* answers : {"", "0\n", "2\n", "2\n1\n100\n"}) {
+    ScratchFolder folder(false);
+    folder.Write("abc", "old\r\n");
+    const ProgramRun run = RunProgram(answers, folder, 10);
+    EXPECT_FALSE(run.timedOut) << answers;
+    EXPECT_EQ(run.status, 99) << answers;
+    EXPECT_TRUE(run.output.ends_with("\nFim das respostas na entrada: programa encerrado.\n"))
+        << run.output;
+    EXPECT_EQ(folder.Read("abc"), "old\r\n");
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"abc"}));
+  }
+}
+
+}  // namespace

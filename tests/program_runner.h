@@ -1,0 +1,34 @@
+// Runs the built program in a scratch folder with answers on its standard input.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct ProgramRun {
+  std::string output;  // standard output and standard error, as the screen would show them
+  int status = -1;     // exit status; 128 + signal when killed
+  bool timedOut = false;
+  std::vector<std::string> Pages() const;  // screens between form feeds
+};
+
+// A new empty folder under the system's temporary folder, removed by the destructor.
+class ScratchFolder {
+ public:
+  explicit ScratchFolder(bool withDataFiles = true);
+  ~ScratchFolder();
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  const std::string& Path() const { return path_; }
+  std::string File(const std::string& name) const { return path_ + "/" + name; }
+  void Write(const std::string& name, const std::string& content) const;
+  std::string Read(const std::string& name) const;  // the whole file, or "" if missing
+  bool Exists(const std::string& name) const;
+  std::vector<std::string> Names() const;  // the folder's entries, sorted
+
+ private:
+  std::string path_;
+};
+
+// Runs the program in folder with answers as its standard input (a file, not a terminal).
+ProgramRun RunProgram(const std::string& answers, const ScratchFolder& folder,
+                      int timeoutSeconds = 60);

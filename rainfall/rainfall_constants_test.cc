@@ -1,0 +1,187 @@
+// The constants file "abc" and the dialogue that opens options 2 and 3.
+#include "rainfall/rainfall_constants.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "tests/scripted_console.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char kExampleFile[] = " 100.0000\r\n  -0.5000\r\n   0.2000\r\n";
+const char kQuestion[] = "Deseja entrar com os valores de A, B e C (1) ou manter os existentes (2) ? ";
+
+class ConstantsStore : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    home_ = fs::current_path();
+    folder_ = fs::temp_directory_path() / ("drenagem-abc-" + std::to_string(getpid()));
+    fs::create_directories(folder_);
+    fs::current_path(folder_);
+  }
+  void TearDown() override {
+    fs::current_path(home_);
+    fs::remove_all(folder_);
+  }
+  static void Write(const std::string& content) { std::ofstream("abc", std::ios::binary) << content; }
+  static std::string Read() {
+    std::ifstream in("abc", std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  static std::vector<std::string> Names() {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(".")) names.push_back(entry.path().filename());
+    return names;
+  }
+  static int StopStatus(const RainfallConstants& constants) {
+    try {
+      StoreRainfallConstants(constants);
+    } catch (const ProgramStop& stop) {
+      return stop.status;
+    }
+    return 0;
+  }
+  fs::path home_, folder_;
+};
+
+TEST_F(ConstantsStore, WritesThreeFixedPointLines) {
+  StoreRainfallConstants({100, -0.5, 0.2});
+  EXPECT_EQ(Read(), kExampleFile);
+  EXPECT_EQ(Read().size(), 33u);
+  StoreRainfallConstants({123456.789, 1234.56789, -0.00004});
+  EXPECT_EQ(Read(), "123456.7890\r\n1234.5679\r\n  -0.0000\r\n");  // replaced whole
+  const RainfallConstants back = LoadRainfallConstants();
+  EXPECT_EQ(back.A, 123456.789);
+  EXPECT_EQ(back.B, 1234.5679);
+  EXPECT_EQ(back.C, 0);
+  EXPECT_EQ(Names(), std::vector<std::string>{"abc"});
+}
+
+TEST_F(ConstantsStore, ReaderLayouts) {
+  const struct {
+    const char* content;
+    double A, B, C;
+  } cases[] = {
+      {kExampleFile, 100, -0.5, 0.2},
+      {"\r\n 1\r\n 2\r\n 3\r\n", 1, 2, 3},            // values on lines 2 to 4
+      {"1 A\r\n2 B\r\n3 C\r\n4\r\n", 1, 2, 3},         // text after a value, a fourth line
+      {"1\n2\n3\n", 1, 2, 3},                          // line feeds alone
+      {"1\r\n2\r\n", 1, 2, 0},                         // a short file gives zeros
+      {"", 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    Write(c.content);
+    const RainfallConstants read = LoadRainfallConstants();
+    EXPECT_EQ(read.A, c.A) << c.content;
+    EXPECT_EQ(read.B, c.B) << c.content;
+    EXPECT_EQ(read.C, c.C) << c.content;
+  }
+}
+
+TEST_F(ConstantsStore, ReaderFailures) {
+  const auto status = [] {
+    try {
+      LoadRainfallConstants();
+    } catch (const ProgramStop& stop) {
+      return stop.status;
+    }
+    return 0;
+  };
+  EXPECT_EQ(status(), 2);
+  Write("1\r\n2,5\r\n3\r\n");
+  EXPECT_EQ(status(), 106);
+}
+
+TEST_F(ConstantsStore, AFailedReplacementLeavesTheFormerFileWhole) {
+  Write(kExampleFile);
+  // The disk fills half-way: a file-size limit of 10 bytes.
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit saved{};
+  getrlimit(RLIMIT_FSIZE, &saved);
+  rlimit tiny = saved;
+  tiny.rlim_cur = 10;
+  setrlimit(RLIMIT_FSIZE, &tiny);
+  const int full = StopStatus({1, 2, 3});
+  setrlimit(RLIMIT_FSIZE, &saved);
+  EXPECT_EQ(full, 101);
+  EXPECT_EQ(Read(), kExampleFile);
+  EXPECT_EQ(Names(), std::vector<std::string>{"abc"});
+  // The name is taken by a folder that cannot be replaced.
+  fs::remove("abc");
+  fs::create_directories("abc/inside");
+  EXPECT_EQ(StopStatus({1, 2, 3}), 5);
+  EXPECT_TRUE(fs::is_directory("abc/inside"));
+  EXPECT_EQ(Names(), std::vector<std::string>{"abc"});
+}
+
+TEST_F(ConstantsStore, TypingStoresAndReturnsTheTypedValues) {
+  std::optional<RainfallConstants> chosen;
+  const ScriptedRun run = RunScripted("1\n1234.56789\n-0.5\n0.2\n", [&](Console& c) {
+    chosen = ChooseRainfallConstants(c, false);
+  });
+  ASSERT_TRUE(chosen);
+  EXPECT_EQ(chosen->A, 1234.56789);  // as typed, not as stored
+  EXPECT_EQ(run.screen, std::string("\f") + kQuestion + "1\n\fValor de A = 1234.56789\n"
+                        "Valor de B = -0.5\nValor de C = 0.2\n");
+  EXPECT_EQ(Read(), "1234.5679\r\n  -0.5000\r\n   0.2000\r\n");
+  const ScriptedRun kept = RunScripted("2\n", [&](Console& c) { chosen = ChooseRainfallConstants(c, true); });
+  ASSERT_TRUE(chosen);
+  EXPECT_EQ(chosen->A, 1234.5679);
+  // Keeping writes no empty line, whatever the spacing.
+  EXPECT_EQ(kept.screen, std::string("\f\n") + kQuestion + "2\n\fA = 1234.5679\nB =   -0.5000\nC =    0.2000\n");
+}
+
+TEST_F(ConstantsStore, SpacingPutsAnEmptyLineAboveTheQuestionAndThePrompts) {
+  const ScriptedRun run = RunScripted("1\n100\n-0.5\n0.2\n", [](Console& c) { ChooseRainfallConstants(c, true); });
+  EXPECT_EQ(run.screen, std::string("\f\n") + kQuestion + "1\n\f\nValor de A = 100\n"
+                        "Valor de B = -0.5\nValor de C = 0.2\n");
+  EXPECT_EQ(Read(), kExampleFile);
+}
+
+TEST_F(ConstantsStore, OnlyTheFirstCharacterChooses) {
+  const struct {
+    const char* keys;
+    bool typed, kept;
+  } cases[] = {
+      {"1abc\n1\n2\n3\n", true, false}, {"12\n1\n2\n3\n", true, false},
+      {"2 anything\n", false, true},    {"\n", false, false},
+      {" 1\n", false, false},           {"3\n", false, false},
+      {"S\n", false, false},
+  };
+  for (const auto& c : cases) {
+    fs::remove("abc");
+    if (c.kept) Write(kExampleFile);
+    std::optional<RainfallConstants> chosen;
+    const ScriptedRun run = RunScripted(c.keys, [&](Console& con) { chosen = ChooseRainfallConstants(con, false); });
+    EXPECT_FALSE(run.stop) << c.keys;
+    EXPECT_EQ(chosen.has_value(), c.typed || c.kept) << c.keys;
+    EXPECT_EQ(fs::exists("abc"), c.typed || c.kept) << c.keys;
+    if (!c.typed && !c.kept) {
+      EXPECT_EQ(run.Pages().size(), 2u) << c.keys;  // nothing more is written
+    }
+  }
+}
+
+TEST_F(ConstantsStore, FailuresOfTheDialogue) {
+  // Keeping without a file: error 2 right after the choice, on a cleared screen.
+  const ScriptedRun missing = RunScripted("2\n", [](Console& c) { ChooseRainfallConstants(c, false); });
+  EXPECT_EQ(missing.Status(), 2);
+  EXPECT_TRUE(missing.Pages().back().starts_with("Runtime error 002 at ")) << missing.screen;
+  // A malformed value: the file keeps its former content.
+  Write(kExampleFile);
+  const ScriptedRun bad = RunScripted("1\n5\n2,5\n", [](Console& c) { ChooseRainfallConstants(c, false); });
+  EXPECT_EQ(bad.Status(), 106);
+  EXPECT_EQ(Read(), kExampleFile);
+}
+
+}  // namespace

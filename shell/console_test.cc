@@ -1,0 +1,207 @@
+// Reading and writing as the dialogue and the data files see it.
+#include "shell/console.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "tests/scripted_console.h"
+
+namespace {
+
+using ::testing::MatchesRegex;
+
+TEST(KeyboardReads, EmptyLinesDoNotSatisfyANumberRead) {
+  double value = 0;
+  const ScriptedRun run = RunScripted("\n   \n12\n", [&](Console& c) {
+    WriteText(c, "N: ");
+    value = ReadRealNumber(c);
+    WriteText(c, "next");
+  });
+  EXPECT_EQ(value, 12);
+  EXPECT_EQ(run.screen, "N: \n   \n12\nnext");  // the prompt is not written again
+}
+
+TEST(KeyboardReads, TheRestOfTheLineIsDiscarded) {
+  double first = 0, second = 0;
+  RunScripted("3.5 metros\n7 8\n9\n", [&](Console& c) {
+    first = ReadRealNumber(c);
+    second = ReadRealNumber(c);
+  });
+  EXPECT_EQ(first, 3.5);
+  EXPECT_EQ(second, 7);
+}
+
+TEST(KeyboardReads, MalformedNumbersStopWithError106) {
+  for (const char* line : {"3.5metros\n", "2,5\n", "+\n", "1e\n"}) {
+    const ScriptedRun run = RunScripted(line, [](Console& c) { ReadRealNumber(c); });
+    EXPECT_EQ(run.Status(), 106) << line;
+    EXPECT_THAT(run.screen, MatchesRegex(".*\nRuntime error 106 at [0-9A-F]{4}:[0-9A-F]{4}\\.\n"));
+  }
+  const ScriptedRun integer = RunScripted("2147483648\n", [](Console& c) { ReadIntegerNumber(c); });
+  EXPECT_EQ(integer.Status(), 106);
+}
+
+TEST(KeyboardReads, AnswersAreWholeLinesComparedExactly) {
+  std::vector<std::string> answers;
+  const std::string longLine(300, 'x');
+  RunScripted("s\ns \n\n  S\n" + longLine + "\nnext\n", [&](Console& c) {
+    for (int k = 0; k < 6; ++k) answers.push_back(ReadAnswer(c));
+  });
+  ASSERT_EQ(answers.size(), 6u);
+  EXPECT_EQ(answers[0], "s");
+  EXPECT_EQ(answers[1], "s ");
+  EXPECT_EQ(answers[2], "");
+  EXPECT_EQ(answers[3], "  S");
+  EXPECT_EQ(answers[4], std::string(255, 'x'));  // at most 255; the rest is discarded
+  EXPECT_EQ(answers[5], "next");
+}
+
+TEST(KeyboardReads, OneCharacterIsTheFirstOfTheLine) {
+  std::string got;
+  RunScripted("1abc\n x\n\n2\n", [&](Console& c) {
+    for (int k = 0; k < 4; ++k) got += ReadOneCharacter(c);
+  });
+  EXPECT_EQ(got, std::string("1 \r2"));
+}
+
+TEST(KeyboardReads, APauseTakesOneWholeLine) {
+  double value = 0;
+  const ScriptedRun run = RunScripted("anything at all\n5\n", [&](Console& c) {
+    WaitForEnter(c);
+    value = ReadRealNumber(c);
+  });
+  EXPECT_EQ(value, 5);
+  EXPECT_EQ(run.screen, "anything at all\n5\n");
+}
+
+TEST(KeyboardReads, CarriageReturnsOfPipedLinesAreLineEnds) {
+  double value = 0;
+  std::string answer;
+  const ScriptedRun run = RunScripted("12\r\nS\r\n", [&](Console& c) {
+    value = ReadRealNumber(c);
+    answer = ReadAnswer(c);
+  });
+  EXPECT_EQ(value, 12);
+  EXPECT_EQ(answer, "S");
+  EXPECT_EQ(run.screen, "12\nS\n");
+}
+
+TEST(KeyboardReads, EndOfInputStopsTheProgram) {
+  for (const char* keys : {"", "\n\n", "abc"}) {
+    const ScriptedRun run = RunScripted(keys, [](Console& c) {
+      ReadAnswer(c);
+      ReadRealNumber(c);
+    });
+    EXPECT_EQ(run.Status(), kExitEndOfInput) << keys;
+    EXPECT_TRUE(run.screen.ends_with("\nFim das respostas na entrada: programa encerrado.\n"));
+  }
+}
+
+TEST(ScreenWrites, ClearIsAFormFeedOffATerminalAndAnAnsiSequenceOnOne) {
+  std::istringstream in;
+  std::ostringstream piped, terminal;
+  Console off(in, piped, ConsoleSetup{false, false, false});
+  Console on(in, terminal, ConsoleSetup{true, true, false});
+  for (Console* c : {&off, &on}) {
+    WriteText(*c, "a");
+    ClearScreen(*c);
+    WriteFixed(*c, 2.5, 6, 2);
+    EndLine(*c);
+    WriteInteger(*c, -12);
+  }
+  EXPECT_EQ(piped.str(), "a\f  2.50\n-12");
+  EXPECT_EQ(terminal.str(), "a\x1b[2J\x1b[H  2.50\n-12");
+}
+
+TEST(ScreenWrites, ATerminalKeyboardIsNotEchoedAgain) {
+  std::istringstream in("7\n");
+  std::ostringstream out;
+  Console console(in, out, ConsoleSetup{true, true, false});
+  WriteText(console, "? ");
+  EXPECT_EQ(ReadRealNumber(console), 7);
+  EXPECT_EQ(out.str(), "? ");
+}
+
+// Files are read in a scratch folder of their own.
+class FileReads : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    home_ = std::filesystem::current_path();
+    folder_ = std::filesystem::temp_directory_path() / ("drenagem-console-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder_);
+    std::filesystem::current_path(folder_);
+  }
+  void TearDown() override {
+    std::filesystem::current_path(home_);
+    std::filesystem::remove_all(folder_);
+  }
+  static void Write(const std::string& name, const std::string& content) {
+    std::ofstream(name, std::ios::binary) << content;
+  }
+  static std::vector<double> ReadValues(const std::string& name, int count) {
+    TextFile file(name);
+    std::vector<double> values;
+    for (int k = 0; k < count; ++k) {
+      values.push_back(ReadReal(file));
+      SkipLine(file);
+    }
+    file.Close();
+    return values;
+  }
+  std::filesystem::path home_, folder_;
+};
+
+TEST_F(FileReads, LinesSeparatorsAndEndOfData) {
+  const struct {
+    const char* content;
+    std::vector<double> values;
+  } cases[] = {
+      {"1\r\n2\r\n3\r\n", {1, 2, 3}},
+      {"\r\n  1\r\n\r\n2 text\r\n3\r\n4\r\n", {1, 2, 3}},  // empty lines, text after a value
+      {"1\n2\n3\n", {1, 2, 3}},                           // line feeds alone
+      {"1\r\n2", {1, 2, 0}},                              // the end of the file gives 0
+      {"", {0, 0, 0}},
+      {"1\r\n2\x1a\r\n3\r\n", {1, 2, 0}},  // code 26 ends the data; the number before it counts
+      {"\t1\f\r\n\v2\r\n3", {1, 2, 3}},
+  };
+  for (const auto& c : cases) {
+    Write("data", c.content);
+    EXPECT_EQ(ReadValues("data", 3), c.values) << c.content;
+  }
+}
+
+TEST_F(FileReads, NumbersAcrossLinesWithoutSkipping) {
+  Write("data", "1 2\r\n\r\n 3\t4\x1a 5");
+  TextFile file("data");
+  std::vector<double> values;
+  for (int k = 0; k < 6; ++k) values.push_back(ReadReal(file));
+  EXPECT_EQ(values, (std::vector<double>{1, 2, 3, 4, 0, 0}));
+}
+
+TEST_F(FileReads, FailuresAreRunTimeErrors) {
+  const auto codeOf = [](auto&& action) {
+    try {
+      action();
+    } catch (const ProgramStop& stop) {
+      return stop.status;
+    }
+    return 0;
+  };
+  EXPECT_EQ(codeOf([] { TextFile missing("missing"); }), 2);
+  std::filesystem::create_directory("folder");
+  EXPECT_EQ(codeOf([] { TextFile folder("folder"); }), 5);
+  EXPECT_EQ(codeOf([] { TextFile path("nowhere/file"); }), 2);
+  Write("bad", "2,5\r\n");
+  EXPECT_EQ(codeOf([] { ReadValues("bad", 1); }), 106);
+  try {
+    TextFile missing("missing");
+  } catch (const ProgramStop& stop) {
+    EXPECT_THAT(stop.line, MatchesRegex("Runtime error 002 at [0-9A-F]{4}:[0-9A-F]{4}\\.\n"));
+  }
+}
+
+}  // namespace

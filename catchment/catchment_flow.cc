@@ -1,5 +1,173 @@
 #include "catchment/catchment_flow.h"
 
+#include <cmath>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "catchment/entry_time.h"
+#include "catchment/rational_method.h"
+#include "catchment/runoff_coefficient_table.h"
 #include "rainfall/rainfall_constants.h"
 
-void ComputeCatchmentFlow(Console& console) { ChooseRainfallConstants(console, false); }
+namespace {
+
+// Values the formulas cannot take: the value is asked for again.
+const char* const kNegativeDistance = "Valor invalido: a distancia D nao pode ser negativa.";
+const char* const kDistanceNotPositive =
+    "Valor invalido: nesta formula a distancia D deve ser positiva.";
+const char* const kLevelNotPositive = "Valor invalido: o desnivel maximo H deve ser positivo.";
+
+// Values that leave no intensity or flow: back to the menu.
+const char* const kConstantANotPositive =
+    "Valor invalido: a constante A da equacao das chuvas deve ser positiva.";
+const char* const kDurationNotPositive =
+    "Valor invalido: t + C deve ser positivo na equacao das chuvas (t = Ti/60).";
+const char* const kBeyondRange =
+    "Calculo impossivel: os valores dados levam a um numero grande demais.";
+const char* const kBackToMenu = "Tecle ENTER para voltar ao menu...";
+
+void WriteLine(Console& console, std::string_view text) {
+  WriteText(console, text);
+  EndLine(console);
+}
+
+void WriteEmptyLines(Console& console, int count) {
+  for (int k = 0; k < count; ++k) EndLine(console);
+}
+
+// Says why no flow can be computed and waits for ENTER; the caller then returns to the menu.
+void ReportImpossibleCalculation(Console& console, std::string_view message) {
+  EndLine(console);
+  WriteLine(console, message);
+  EndLine(console);
+  WriteText(console, kBackToMenu);
+  WaitForEnter(console);
+}
+
+// Distance D (m) from the most remote point to the entry; no formula takes a negative one.
+double ReadDistance(Console& console) {
+  for (;;) {
+    WriteLine(console, "    Entre com a distancia D, em METROS, que vai do ponto mais");
+    WriteText(console, "remoto da bacia ate a entrada no sistema de drenagem: ");
+    const double D = ReadRealNumber(console);
+    if (D >= 0) return D;
+    WriteLine(console, kNegativeDistance);
+  }
+}
+
+// The California formula takes ln(L): a distance of 0, accepted for the FAA formula, is asked
+// for again. The slope already rules out the FAA formula, so any new D keeps this formula.
+double ReadPositiveDistance(Console& console, double D) {
+  while (!(D > 0)) {
+    WriteLine(console, kDistanceNotPositive);
+    WriteText(console, "Entre com a distancia D, em METROS: ");
+    D = ReadRealNumber(console);
+  }
+  return D;
+}
+
+// Largest difference of level H (m) along the path; ln(H) needs H > 0.
+double ReadLevelDifference(Console& console) {
+  for (;;) {
+    WriteText(console, "Entre com o desnivel maximo (H), em METROS: ");
+    const double H = ReadRealNumber(console);
+    if (H > 0) return H;
+    WriteLine(console, kLevelNotPositive);
+  }
+}
+
+// The dialogue of one catchment, from the distance prompt to the result screen. False when
+// the flow cannot be computed (the reason shown, ENTER awaited).
+bool ComputeOneCatchment(Console& console, const RainfallConstants& constants) {
+  WriteEmptyLines(console, 2);
+  double D = ReadDistance(console);
+  WriteEmptyLines(console, 2);
+  WriteText(console, "    Entre com a declividade S do trecho (em %): ");
+  const double S = ReadRealNumber(console);
+
+  ClearScreen(console);
+  WriteLine(console, "    Escolha o valor do COEFICIENTE DE DEFLUVIO (C): ");
+  EndLine(console);
+  ShowRunoffCoefficientTable(console);
+  EndLine(console);
+  WriteText(console, "Valor de C: ");
+  const double Cr = ReadRealNumber(console);
+
+  ClearScreen(console);
+  double Ti = 0;
+  if (ChooseEntryTimeFormula(D, S) == EntryTimeFormula::kFaa) {
+    WriteLine(console, "Neste caso, o tempo de entrada (Ti) eh obtido com a formula da FAA:");
+    EndLine(console);
+    WriteLine(console, "         Ti = 1.8*(1.1 - C)*SQRT(3.281*D)/(S)^(1/3)");
+    WriteEmptyLines(console, 4);
+    Ti = FloorEntryTime(FaaFormula(D, S, Cr));
+  } else {
+    WriteLine(console, "Neste caso, o tempo de entrada (Ti) eh obtido com a formula do CALIFORNIA");
+    WriteLine(console, "HIGHWAY AND PUBLIC WORKS:");
+    EndLine(console);
+    WriteLine(console, "               Ti = 57*((L^3/H)^0.385)");
+    WriteEmptyLines(console, 4);
+    D = ReadPositiveDistance(console, D);
+    const double H = ReadLevelDifference(console);
+    Ti = FloorEntryTime(CaliforniaFormula(D, H));
+  }
+  if (!std::isfinite(Ti)) {
+    ReportImpossibleCalculation(console, kBeyondRange);
+    return false;
+  }
+  if (!IntensityIsDefined(constants, Ti)) {
+    ReportImpossibleCalculation(console, kDurationNotPositive);
+    return false;
+  }
+  const double i = RainfallIntensity(constants, Ti);
+  if (!std::isfinite(i)) {
+    ReportImpossibleCalculation(console, kBeyondRange);
+    return false;
+  }
+
+  WriteText(console, "Entre com o valor da area da bacia, em M2: ");
+  const double Ac = ReadRealNumber(console);
+  const double Qls = RationalMethodFlow(Cr, i, Ac);
+  const double Qm3 = Qls / 1000;
+  if (!std::isfinite(Qls)) {
+    ReportImpossibleCalculation(console, kBeyondRange);
+    return false;
+  }
+
+  ClearScreen(console);
+  WriteText(console, "VAZAO da bacia: Q = ");
+  WriteFixed(console, Qls, 8, 3);
+  WriteText(console, " l/s  ou  Q = ");
+  WriteFixed(console, Qm3, 8, 3);
+  WriteLine(console, " m3/s");
+  EndLine(console);
+  WriteText(console, "INTENSIDADE da chuva: I = ");
+  WriteFixed(console, i, 8, 3);
+  WriteLine(console, " mm/h");
+  EndLine(console);
+  WriteText(console, "TEMPO DE ENTRADA no sistema de drenagem: Ti = ");
+  WriteFixed(console, Ti, 8, 3);
+  WriteLine(console, " min");
+  return true;
+}
+
+}  // namespace
+
+void ComputeCatchmentFlow(Console& console) {
+  const std::optional<RainfallConstants> chosen = ChooseRainfallConstants(console, false);
+  if (!chosen) return;
+  const RainfallConstants constants = *chosen;
+  if (!(constants.A > 0)) {
+    ReportImpossibleCalculation(console, kConstantANotPositive);
+    return;
+  }
+  for (;;) {
+    if (!ComputeOneCatchment(console, constants)) return;
+    WriteEmptyLines(console, 5);
+    WriteText(console, "Deseja calcular outra bacia (S/N) ? ");
+    const std::string answer = ReadAnswer(console);
+    if (answer != "S" && answer != "s") return;
+    ClearScreen(console);
+  }
+}

@@ -1,0 +1,265 @@
+// Option 2 as a user meets it: the constants, one catchment after another, the results.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/program_runner.h"
+
+namespace {
+
+// Menu choice 2, then new constants A = 60, B = -0.8, C = 0.2.
+const std::string kTypedConstants = "2\n1\n60\n-0.8\n0.2\n";
+
+const std::string kDistancePrompt =
+    "    Entre com a distancia D, em METROS, que vai do ponto mais\n"
+    "remoto da bacia ate a entrada no sistema de drenagem: ";
+const std::string kSlopePrompt = "    Entre com a declividade S do trecho (em %): ";
+const std::string kCoefficientScreen =
+    "    Escolha o valor do COEFICIENTE DE DEFLUVIO (C): \n"
+    "\n"
+    "************************************************************\n"
+    "      NATUREZA DA SUPERFICIE               VALORES DE C     \n"
+    "************************************************************\n"
+    "Telhados impermeaveis.....................  0.75 - 0.95     \n"
+    "Pavimentos de asfalto.....................  0.80 - 0.95     \n"
+    "Pavimentos de concreto....................  0.70 - 0.90     \n"
+    "Revestimentos de macadame ou pedregulho...  0.35 - 0.70     \n"
+    "Solos densos, impermeaveis................  0.40 - 0.65     \n"
+    "Solos impermeaveis, gramados..............  0.30 - 0.55     \n"
+    "Solos ligeiramente permeaveis.............  0.15 - 0.40     \n"
+    "Solos ligeiramente permeaveis, gramados...  0.10 - 0.30     \n"
+    "Solos pouco permeaveis....................  0.05 - 0.20     \n"
+    "Solos pouco permeaveis, gramados..........  0.00 - 0.10     \n"
+    "************************************************************\n"
+    "\n"
+    "Valor de C: ";
+const std::string kFaaHeading =
+    "Neste caso, o tempo de entrada (Ti) eh obtido com a formula da FAA:\n"
+    "\n"
+    "         Ti = 1.8*(1.1 - C)*SQRT(3.281*D)/(S)^(1/3)\n"
+    "\n\n\n\n";
+const std::string kCaliforniaHeading =
+    "Neste caso, o tempo de entrada (Ti) eh obtido com a formula do CALIFORNIA\n"
+    "HIGHWAY AND PUBLIC WORKS:\n"
+    "\n"
+    "               Ti = 57*((L^3/H)^0.385)\n"
+    "\n\n\n\n";
+const std::string kLevelPrompt = "Entre com o desnivel maximo (H), em METROS: ";
+const std::string kAreaPrompt = "Entre com o valor da area da bacia, em M2: ";
+const std::string kQuestion = "\n\n\n\n\nDeseja calcular outra bacia (S/N) ? ";
+const std::string kBackToMenu = "\nTecle ENTER para voltar ao menu...";
+
+bool IsMenu(const std::string& page) {
+  return page.find("                               OPCAO: ") != std::string::npos;
+}
+
+std::string ResultScreen(const std::string& Q, const std::string& I, const std::string& Ti) {
+  return "VAZAO da bacia: Q = " + Q + " m3/s\n\nINTENSIDADE da chuva: I = " + I +
+         " mm/h\n\nTEMPO DE ENTRADA no sistema de drenagem: Ti = " + Ti + " min\n" + kQuestion;
+}
+
+TEST(CatchmentFlow, FaaCatchmentScreensInFull) {
+  ScratchFolder folder;
+  const ProgramRun run = RunProgram(kTypedConstants + "200\n1\n0.9\n50000\nN\n4\n", folder);
+  EXPECT_EQ(run.status, 0);
+  const auto pages = run.Pages();
+  ASSERT_EQ(pages.size(), 9u) << run.output;
+  EXPECT_EQ(pages[2], "Deseja entrar com os valores de A, B e C (1) ou manter os existentes (2) ? 1\n");
+  EXPECT_EQ(pages[3], "Valor de A = 60\nValor de B = -0.8\nValor de C = 0.2\n\n\n" + kDistancePrompt +
+                          "200\n\n\n" + kSlopePrompt + "1\n");
+  EXPECT_EQ(pages[4], kCoefficientScreen + "0.9\n");
+  EXPECT_EQ(pages[5], kFaaHeading + kAreaPrompt + "50000\n");
+  EXPECT_EQ(pages[6], ResultScreen("1722.482 l/s  ou  Q =    1.722", " 137.799", "   9.222") + "N\n");
+  EXPECT_TRUE(IsMenu(pages[7]));
+  EXPECT_EQ(folder.Read("abc"), "  60.0000\r\n  -0.8000\r\n   0.2000\r\n");
+}
+
+TEST(CatchmentFlow, CaliforniaCatchmentAsksForTheLevelDifference) {
+  ScratchFolder folder;
+  const ProgramRun run = RunProgram(kTypedConstants + "1000\n3\n0.5\n10\n200000\nn\n4\n", folder);
+  EXPECT_EQ(run.status, 0);
+  const auto pages = run.Pages();
+  ASSERT_EQ(pages.size(), 9u) << run.output;
+  EXPECT_EQ(pages[5], kCaliforniaHeading + kLevelPrompt + "10\n" + kAreaPrompt + "200000\n");
+  EXPECT_EQ(pages[6], ResultScreen("2536.818 l/s  ou  Q =    2.537", "  91.325", "  23.490") + "n\n");
+}
+
+TEST(CatchmentFlow, WorkedCasesFormulaBoundsAndFloor) {
+  struct Case {
+    const char* name;
+    std::string answers;  // D, S, C, [H], area
+    bool california;
+    std::string result;
+  };
+  const Case cases[] = {
+      {"FAA floor", "10\n2\n0.9\n1000\n", false,
+       ResultScreen("  41.139 l/s  ou  Q =    0.041", " 164.556", "   5.000")},
+      {"D = 245 and S = 0.5 are FAA", "245\n0.5\n0.7\n10000\n", false,
+       ResultScreen(" 169.128 l/s  ou  Q =    0.169", "  86.980", "  25.719")},
+      {"California floor, S = 2.6", "100\n2.6\n0.3\n5\n20000\n", true,
+       ResultScreen(" 274.260 l/s  ou  Q =    0.274", " 164.556", "   5.000")},
+      {"D = 245.01 is California", "245.01\n1\n0.9\n1\n1000\n", true,
+       ResultScreen("  32.046 l/s  ou  Q =    0.032", " 128.183", "  11.230")},
+      {"S = 2.5 is FAA", "100\n2.5\n0.9\n1000\n", false,
+       ResultScreen("  41.139 l/s  ou  Q =    0.041", " 164.556", "   5.000")},
+      {"D = 0 is FAA", "0\n1\n0.5\n10000\n", false,
+       ResultScreen(" 228.550 l/s  ou  Q =    0.229", " 164.556", "   5.000")},
+      {"C above 1.1 gives the floor", "200\n1\n1.2\n10000\n", false,
+       ResultScreen(" 548.519 l/s  ou  Q =    0.549", " 164.556", "   5.000")},
+  };
+  for (const Case& c : cases) {
+    ScratchFolder folder;
+    const ProgramRun run = RunProgram(kTypedConstants + c.answers + "N\n4\n", folder);
+    EXPECT_EQ(run.status, 0) << c.name;
+    const auto pages = run.Pages();
+    ASSERT_EQ(pages.size(), 9u) << c.name << "\n" << run.output;
+    EXPECT_TRUE(pages[5].starts_with(c.california ? kCaliforniaHeading + kLevelPrompt
+                                                  : kFaaHeading + kAreaPrompt))
+        << c.name << "\n" << pages[5];
+    EXPECT_EQ(pages[6], c.result + "N\n") << c.name;
+  }
+}
+
+TEST(CatchmentFlow, KeptConstantsStandAboveTheFirstPrompt) {
+  ScratchFolder folder;
+  folder.Write("abc", "  60.0000\r\n  -0.8000\r\n   0.2000\r\n");
+  const ProgramRun run = RunProgram("2\n2\n200\n1\n0.9\n50000\nN\n4\n", folder);
+  EXPECT_EQ(run.status, 0);
+  const auto pages = run.Pages();
+  ASSERT_EQ(pages.size(), 9u) << run.output;
+  EXPECT_EQ(pages[3], "A =   60.0000\nB =   -0.8000\nC =    0.2000\n\n\n" + kDistancePrompt +
+                          "200\n\n\n" + kSlopePrompt + "1\n");
+  EXPECT_EQ(pages[6], ResultScreen("1722.482 l/s  ou  Q =    1.722", " 137.799", "   9.222") + "N\n");
+}
+
+TEST(CatchmentFlow, SOrLowerCaseSComputesAnotherCatchmentWithTheSameConstants) {
+  for (const char* again : {"S", "s"}) {
+    ScratchFolder folder;
+    const ProgramRun run = RunProgram(
+        kTypedConstants + "200\n1\n0.9\n50000\n" + again + "\n10\n2\n0.9\n1000\nN\n4\n", folder);
+    EXPECT_EQ(run.status, 0) << again;
+    const auto pages = run.Pages();
+    ASSERT_EQ(pages.size(), 13u) << again << "\n" << run.output;
+    EXPECT_EQ(pages[6], ResultScreen("1722.482 l/s  ou  Q =    1.722", " 137.799", "   9.222") +
+                            again + "\n");
+    EXPECT_EQ(pages[7], "\n\n" + kDistancePrompt + "10\n\n\n" + kSlopePrompt + "2\n") << again;
+    EXPECT_EQ(pages[8], kCoefficientScreen + "0.9\n");
+    EXPECT_EQ(pages[10], ResultScreen("  41.139 l/s  ou  Q =    0.041", " 164.556", "   5.000") +
+                             "N\n");
+    EXPECT_TRUE(IsMenu(pages[11]));
+  }
+}
+
+TEST(CatchmentFlow, AnyOtherClosingAnswerReturnsToTheMenu) {
+  for (const char* answer : {"N", "", "sim", "Sim", " s", "s ", "SS"}) {
+    ScratchFolder folder;
+    const ProgramRun run =
+        RunProgram(kTypedConstants + "10\n2\n0.9\n1000\n" + answer + "\n4\n", folder);
+    EXPECT_EQ(run.status, 0) << '"' << answer << '"';
+    const auto pages = run.Pages();
+    ASSERT_EQ(pages.size(), 9u) << '"' << answer << '"' << "\n" << run.output;
+    EXPECT_TRUE(pages[6].ends_with(kQuestion + answer + "\n"));
+    EXPECT_TRUE(IsMenu(pages[7])) << '"' << answer << '"';
+  }
+}
+
+TEST(CatchmentFlow, MalformedNumberAtAnyPromptIsRunTimeError106) {
+  const char* const answers[] = {
+      "2,5\n",                       // D
+      "200\n1x\n",                   // S
+      "200\n1\n0,9\n",               // C
+      "1000\n3\n0.5\nabc\n",         // H
+      "200\n1\n0.9\n5e99999\n",      // area
+  };
+  for (const char* typed : answers) {
+    ScratchFolder folder;
+    const ProgramRun run = RunProgram(kTypedConstants + typed + "N\n4\n", folder);
+    EXPECT_EQ(run.status, 106) << typed;
+    EXPECT_TRUE(run.output.find("\nRuntime error 106 at ") != std::string::npos) << run.output;
+    EXPECT_TRUE(run.output.ends_with(".\n")) << run.output;
+  }
+}
+
+TEST(CatchmentFlow, ValuesOutsideTheFormulasAreAskedForAgain) {
+  struct Case {
+    const char* name;
+    std::string answers;
+    int page;
+    std::string screen;
+  };
+  const Case cases[] = {
+      {"negative D", "-5\n200\n1\n0.9\n50000\n", 3,
+       "Valor de A = 60\nValor de B = -0.8\nValor de C = 0.2\n\n\n" + kDistancePrompt +
+           "-5\nValor invalido: a distancia D nao pode ser negativa.\n" + kDistancePrompt +
+           "200\n\n\n" + kSlopePrompt + "1\n"},
+      {"D = 0 with the California formula", "0\n3\n0.5\n-1\n0\n1000\n10\n200000\n", 5,
+       kCaliforniaHeading +
+           "Valor invalido: nesta formula a distancia D deve ser positiva.\n"
+           "Entre com a distancia D, em METROS: -1\n"
+           "Valor invalido: nesta formula a distancia D deve ser positiva.\n"
+           "Entre com a distancia D, em METROS: 0\n"
+           "Valor invalido: nesta formula a distancia D deve ser positiva.\n"
+           "Entre com a distancia D, em METROS: 1000\n" +
+           kLevelPrompt + "10\n" + kAreaPrompt + "200000\n"},
+      {"H not positive", "1000\n3\n0.5\n0\n-2\n10\n200000\n", 5,
+       kCaliforniaHeading + kLevelPrompt + "0\n" +
+           "Valor invalido: o desnivel maximo H deve ser positivo.\n" + kLevelPrompt + "-2\n" +
+           "Valor invalido: o desnivel maximo H deve ser positivo.\n" + kLevelPrompt + "10\n" +
+           kAreaPrompt + "200000\n"},
+  };
+  for (const Case& c : cases) {
+    ScratchFolder folder;
+    const ProgramRun run = RunProgram(kTypedConstants + c.answers + "N\n4\n", folder);
+    EXPECT_EQ(run.status, 0) << c.name;
+    const auto pages = run.Pages();
+    ASSERT_EQ(pages.size(), 9u) << c.name << "\n" << run.output;
+    EXPECT_EQ(pages[c.page], c.screen) << c.name;
+    // The corrected values give the worked results.
+    EXPECT_TRUE(pages[6].starts_with("VAZAO da bacia: Q = " +
+                                     std::string(c.page == 3 ? "1722.482" : "2536.818")))
+        << c.name << "\n" << pages[6];
+  }
+}
+
+TEST(CatchmentFlow, NoIntensityOrFlowMeansAMessageAndBackToTheMenu) {
+  struct Case {
+    const char* name;
+    std::string answers;
+    int page;
+    std::string screen;
+  };
+  const Case cases[] = {
+      {"A not positive", "2\n1\n0\n-0.8\n0.2\ntexto\n", 3,
+       "Valor de A = 0\nValor de B = -0.8\nValor de C = 0.2\n\n"
+       "Valor invalido: a constante A da equacao das chuvas deve ser positiva.\n" +
+           kBackToMenu + "texto\n"},
+      {"t + C not positive", "2\n1\n60\n-0.8\n-1\n200\n1\n0.9\n\n", 5,
+       kFaaHeading + "\nValor invalido: t + C deve ser positivo na equacao das chuvas (t = Ti/60).\n" +
+           kBackToMenu + "\n"},
+      {"entry time beyond the reals", kTypedConstants + "1e300\n3\n0.5\n1\n\n", 5,
+       kCaliforniaHeading + kLevelPrompt + "1\n" +
+           "\nCalculo impossivel: os valores dados levam a um numero grande demais.\n" +
+           kBackToMenu + "\n"},
+      {"intensity beyond the reals", "2\n1\n60\n-900\n-0.08\n200\n1\n0.9\n\n", 5,
+       kFaaHeading + "\nCalculo impossivel: os valores dados levam a um numero grande demais.\n" +
+           kBackToMenu + "\n"},
+      {"flow beyond the reals", kTypedConstants + "200\n1\n0.9\n1e308\n\n", 5,
+       kFaaHeading + kAreaPrompt + "1e308\n" +
+           "\nCalculo impossivel: os valores dados levam a um numero grande demais.\n" +
+           kBackToMenu + "\n"},
+  };
+  for (const Case& c : cases) {
+    ScratchFolder folder;
+    const ProgramRun run = RunProgram(c.answers + "4\n", folder);
+    EXPECT_EQ(run.status, 0) << c.name << "\n" << run.output;
+    const auto pages = run.Pages();
+    ASSERT_EQ(pages.size(), static_cast<std::size_t>(c.page + 3)) << c.name << "\n" << run.output;
+    EXPECT_EQ(pages[c.page], c.screen) << c.name;
+    EXPECT_TRUE(IsMenu(pages[c.page + 1])) << c.name;
+    EXPECT_EQ(run.output.find("nan"), std::string::npos) << c.name;
+    EXPECT_EQ(run.output.find("inf"), std::string::npos) << c.name;
+  }
+}
+
+}  // namespace

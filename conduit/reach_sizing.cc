@@ -1,5 +1,187 @@
 #include "conduit/reach_sizing.h"
 
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "conduit/adjusted_flow.h"
+#include "conduit/checked_input.h"
+#include "conduit/manning_table.h"
+#include "conduit/section.h"
 #include "rainfall/rainfall_constants.h"
 
-void SizeConduit(Console& console) { ChooseRainfallConstants(console, true); }
+namespace {
+
+// The design flow of the reach and the time at its upstream end.
+struct ReachInflow {
+  double Q = 0;   // m3/s
+  double Ti = 0;  // min
+};
+
+int ReadContributionCount(Console& console) {
+  for (;;) {
+    WriteText(console, "Entre com o numero de contribuicoes para o trecho em questao (max. 10): ");
+    const auto Nc = static_cast<std::int16_t>(ReadIntegerNumber(console));
+    if (Nc >= 1 && Nc <= kMaxContributions) return Nc;
+    WriteText(console, "O numero de contribuicoes deve estar entre 1 e 10.");
+    EndLine(console);
+  }
+}
+
+std::string NumberedPrompt(const char* head, int j, const char* tail) {
+  return head + std::to_string(j) + tail;
+}
+
+// Several catchments and/or reaches: the adjusted flow and the largest time. Contributions whose
+// adjusted flow is out of the range of the real numbers are typed again.
+ReachInflow ReadContributions(Console& console) {
+  for (;;) {
+    ClearScreen(console);
+    WriteText(console, "  Esta rotina dimensiona um trecho do sistema de drenagem servido por");
+    EndLine(console);
+    WriteText(console, "diversas bacias e/ou trechos simples.");
+    EndLine(console);
+    EndLine(console);
+    EndLine(console);
+    Contributions contributions;
+    contributions.Nc = ReadContributionCount(console);
+    ClearScreen(console);
+    for (int j = 0; j < contributions.Nc; ++j) {
+      contributions.Q[j] = ReadPositiveReal(
+          console, NumberedPrompt("Entre com o valor da vazao numero ", j + 1, ", em m3/s: "),
+          "A vazao deve ser maior que zero.");
+      contributions.I[j] = ReadPositiveReal(
+          console, NumberedPrompt("Entre com o valor da intensidade ", j + 1, ", em mm/h: "),
+          "A intensidade deve ser maior que zero.");
+      WriteText(console, NumberedPrompt("Entre com o valor do tempo de concentracao ", j + 1,
+                                        ", em min: "));
+      contributions.t[j] = ReadRealNumber(console);
+      ClearScreen(console);
+    }
+    const AdjustedFlow adjusted = AdjustFlow(contributions);
+    WriteText(console, "O maior tempo do sistema vale ");
+    WriteFixed(console, adjusted.Ti, 7, 3);
+    WriteText(console, " min");
+    EndLine(console);
+    EndLine(console);
+    EndLine(console);
+    const bool usable = std::isfinite(adjusted.Qls) && adjusted.Q > 0;
+    if (usable) {
+      WriteText(console, "A vazao de ajuste vale: ");
+      WriteFixed(console, adjusted.Q, 8, 4);
+      WriteText(console, " m3/s ou");
+      WriteFixed(console, adjusted.Qls, 8, 3);
+      WriteText(console, " l/s");
+    } else {
+      WriteText(console, "A vazao de ajuste nao pode ser calculada com estes valores.");
+    }
+    EndLine(console);
+    for (int row = 0; row < 10; ++row) EndLine(console);
+    WriteText(console, usable ? "Tecle ENTER..." : "Tecle ENTER para entrar com novos valores...");
+    EndLine(console);
+    WaitForEnter(console);
+    ClearScreen(console);
+    if (usable) return {adjusted.Q, adjusted.Ti};
+  }
+}
+
+// One catchment: its flow and entry time, typed.
+ReachInflow ReadSingleCatchment(Console& console) {
+  ReachInflow inflow;
+  ClearScreen(console);
+  inflow.Q = ReadPositiveReal(console, "Entre com a vazao da bacia contribuinte, em m3/s: ",
+                              "A vazao deve ser maior que zero.");
+  EndLine(console);
+  WriteText(console, "Entre com o tempo de entrada no sistema, em min: ");
+  inflow.Ti = ReadRealNumber(console);
+  EndLine(console);
+  return inflow;
+}
+
+// The section chosen by its letter sizes the reach and sets Te; other answers are asked again.
+void SizeChosenSection(Console& console, double& Te, double n, double L, double Q) {
+  for (;;) {
+    WriteText(console, "Entre com o sistema adotado: Galeria Circular (G), Vala Trapezoidal (T)");
+    EndLine(console);
+    WriteText(console, "ou Vala Retangular (R): ");
+    const std::string letter = ReadAnswer(console);
+    ClearScreen(console);
+    if (AnswerIs(letter, "G", "g")) return SizeCircularGallery(console, Te, n, L, Q);
+    if (AnswerIs(letter, "R", "r")) return SizeRectangularDitch(console, Te, n, L, Q);
+    if (AnswerIs(letter, "T", "t")) return SizeTrapezoidalDitch(console, Te, n, L, Q);
+    WriteText(console, "Sistema desconhecido: responda G, T ou R.");
+    EndLine(console);
+  }
+}
+
+// Intensity and concentration time at the downstream end of the reach.
+void WriteEndOfReach(Console& console, const RainfallConstants& constants, double Ti, double Te) {
+  const auto& [A, B, C] = constants;
+  if (!HasFlowTime(Te)) {
+    WriteText(console, "A ultima tentativa nao deu resultados: sem tempo de escoamento no trecho.");
+    EndLine(console);
+    return;
+  }
+  // concentration time at the end of the reach, min
+  const double tc = Ti + Te;
+  if (!std::isfinite(tc)) {
+    WriteText(console, "O tempo de concentracao no final do trecho esta fora do alcance do calculo.");
+    EndLine(console);
+    return;
+  }
+  if (!(A > 0)) {
+    WriteText(console, "Intensidade no final do trecho nao calculada: A deve ser maior que zero.");
+  } else if (!(tc / 60 + C > 0)) {
+    WriteText(console,
+              "Intensidade no final do trecho nao calculada: tc / 60 + C deve ser maior que zero.");
+  } else {
+    // rainfall equation i = A * (tc / 60 + C)^B, mm/h
+    const double i = std::exp(std::log(A) + std::log(tc / 60 + C) * B);
+    if (std::isfinite(i)) {
+      WriteText(console, "Intensidade no final do trecho simples: i = ");
+      WriteFixed(console, i, 8, 3);
+      WriteText(console, " mm/h");
+    } else {
+      WriteText(console, "Intensidade no final do trecho nao calculada: valor fora do alcance.");
+    }
+  }
+  EndLine(console);
+  EndLine(console);
+  WriteText(console, "Tempo de concentracao no final do trecho simples: tc =");
+  WriteFixed(console, tc, 8, 3);
+  WriteText(console, "min");
+  EndLine(console);
+}
+
+}  // namespace
+
+void SizeConduit(Console& console) {
+  const auto constants = ChooseRainfallConstants(console, true);
+  if (!constants) return;
+
+  EndLine(console);
+  EndLine(console);
+  EndLine(console);
+  WriteText(console, "O sistema atende a uma unica bacia (S/N) ? ");
+  const std::string single = ReadAnswer(console);
+  const ReachInflow inflow =
+      AnswerIs(single, "N", "n") ? ReadContributions(console) : ReadSingleCatchment(console);
+
+  WriteText(console, "Entre com o comprimento do trecho, em metros: ");
+  const double L = ReadRealNumber(console);
+  ClearScreen(console);
+
+  ShowManningTable(console);
+  const double n = ReadPositiveReal(console, "Valor de \"n\" adotado: ",
+                                    "O valor de n deve ser maior que zero.");
+  ClearScreen(console);
+
+  double Te = kNoFlowTime;
+  SizeChosenSection(console, Te, n, L, inflow.Q);
+
+  WriteEndOfReach(console, *constants, inflow.Ti, Te);
+  for (int row = 0; row < 8; ++row) EndLine(console);
+  WriteText(console, "Tecle ENTER para voltar ao menu...");
+  EndLine(console);
+  WaitForEnter(console);
+}

@@ -1,4 +1,7 @@
-// Option 3: sizing one reach of open conduit.
+// Option 3: sizing one reach of open conduit. The rainfall constants, the design flow and the
+// upstream time of the reach (one catchment, or up to 10 contributions combined into the adjusted
+// flow), its length, Manning's n from the table of wall materials, the trials of the chosen
+// section, then the intensity and the concentration time at the downstream end.
 #pragma once
 
 #include "shell/console.h"

@@ -1,0 +1,27 @@
+// Circular gallery: a concrete pipe flowing partly full.
+//
+//   MinimumDiameter   the diameter that carries Q at 85 % fill
+//   GalleryTrial      velocity, central angle, depth, fill and flow time for a diameter
+//   (SizeCircularGallery, the dialogue, is declared in conduit/section.h)
+#pragma once
+
+#include "conduit/velocity_iteration.h"
+
+// Dmin = (3.113583609 * Q * n / S^0.5)^0.375, m.
+double MinimumDiameter(double n, double Q, double S);
+
+struct GalleryResults {
+  TrialOutcome outcome = TrialOutcome::OutOfRange;
+  int passes = 0;
+  double V0 = 0;    // initial velocity estimate, m/s
+  double Vm = 0;    // Manning velocity of the last pass, m/s
+  double TETA = 0;  // central angle of the wetted segment, rad
+  double Rh = 0;    // hydraulic radius, m
+  double h = 0;     // water depth, m
+  double fill = 0;  // water depth over diameter, %
+  double Te = 0;    // flow time along the reach, min
+};
+
+// The trial for diameter D (m) and slope S (m/m), with Manning's n, reach length L (m) and
+// flow Q (m3/s). Values are meaningful only when outcome is Settled.
+GalleryResults GalleryTrial(double n, double L, double Q, double S, double D);

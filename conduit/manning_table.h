@@ -1,0 +1,9 @@
+// Manning's roughness coefficient by wall material: the two pages the reach sizing shows before
+// the user types n.
+#pragma once
+
+#include "shell/console.h"
+
+// First page (heading and rows 1 to 13, then a pause), cleared, then the second page (rows 14
+// to 21), which stays shown.
+void ShowManningTable(Console& console);

@@ -1,0 +1,123 @@
+#include <cmath>
+
+#include "conduit/checked_input.h"
+#include "conduit/rectangular_ditch.h"
+#include "conduit/section.h"
+#include "conduit/velocity_tables.h"
+
+namespace {
+
+struct RectangularPass {
+  double h = 0;
+  double Rh = 0;
+  double Vm = 0;
+};
+
+// One pass from the velocity estimate V.
+RectangularPass RunRectangularPass(double n, double Q, double b, double S, double V) {
+  RectangularPass pass;
+  // wetted area Aw = Q / V, m2
+  const double Aw = Q / V;
+  // water depth h = Aw / b, m
+  pass.h = Aw / b;
+  // hydraulic radius Rh = b * h / (2 * h + b), m
+  pass.Rh = (b * pass.h) / (2 * pass.h + b);
+  pass.Vm = ManningVelocity(pass.Rh, S, n);
+  return pass;
+}
+
+void WriteRectangularResults(Console& console, const RectangularResults& trial) {
+  WriteText(console, "O valor da velocidade eh : V = ");
+  WriteFixed(console, trial.Vm, 9, 6);
+  WriteText(console, "m/s");
+  EndLine(console);
+  EndLine(console);
+  WriteText(console, "Para consultar tabela de velocidades admissiveis, tecle ENTER...");
+  EndLine(console);
+  WaitForEnter(console);
+  ShowVelocityTables(console);
+  ClearScreen(console);
+  WriteText(console, "O raio hidraulico vale: Rh = ");
+  WriteFixed(console, trial.Rh, 8, 6);
+  WriteText(console, "m");
+  EndLine(console);
+  EndLine(console);
+  WriteText(console, "A altura da LAMINA DAGUA vale ");
+  WriteFixed(console, trial.h, 6, 3);
+  WriteText(console, "m");
+  EndLine(console);
+  EndLine(console);
+  WriteText(console, "Para enchimento maximo <= 90% Htotal, a altura da vala sera: ");
+  WriteFixed(console, trial.Htotal, 6, 3);
+  WriteText(console, "m");
+  EndLine(console);
+  EndLine(console);
+  WriteText(console, "O valor de te vale ");
+  WriteFixed(console, trial.Te, 8, 3);
+  WriteText(console, "min");
+  EndLine(console);
+}
+
+}  // namespace
+
+RectangularResults RectangularTrial(double n, double L, double Q, double b, double S) {
+  RectangularResults trial;
+  trial.V0 = InitialVelocityEstimate(0.58, n, Q, S);
+  const auto iteration = IterateVelocity<RectangularPass>(
+      trial.V0, [&](double V) { return RunRectangularPass(n, Q, b, S, V); });
+  trial.outcome = iteration.outcome;
+  trial.passes = iteration.passes;
+  trial.Vm = iteration.last.Vm;
+  trial.h = iteration.last.h;
+  trial.Rh = iteration.last.Rh;
+  // ditch height for a fill of at most 90 %, Htotal = 1.111 * h, m
+  trial.Htotal = 1.111 * trial.h;
+  // flow time Te = L / (60 * Vm), min
+  trial.Te = L / (60 * trial.Vm);
+  if (trial.outcome == TrialOutcome::Settled &&
+      !AllFinite(trial.Vm, trial.Rh, trial.h, trial.Htotal, trial.Te)) {
+    trial.outcome = TrialOutcome::OutOfRange;
+  }
+  return trial;
+}
+
+void SizeRectangularDitch(Console& console, double& Te, double n, double L, double Q) {
+  double b = 0;
+  bool newBase = true;
+  for (;;) {
+    if (newBase) {
+      ClearScreen(console);
+      b = ReadPositiveReal(console, "Entre com o valor da base da vala, em metros: ",
+                           "A base deve ser maior que zero.");
+    }
+    ClearScreen(console);
+    const double S = ReadPositiveReal(console, "Entre com o valor da declividade do trecho, em m/m: ",
+                                      "A declividade deve ser maior que zero.");
+
+    const RectangularResults trial = RectangularTrial(n, L, Q, b, S);
+    ClearScreen(console);
+    if (trial.outcome == TrialOutcome::Settled) {
+      WriteRectangularResults(console, trial);
+      Te = trial.Te;
+    } else {
+      WriteFailedTrial(console, trial.outcome);
+      Te = kNoFlowTime;
+    }
+    EndLine(console);
+    EndLine(console);
+    EndLine(console);
+
+    WriteText(console, "Outro valor para a base (S/N) ?");
+    if (!AnswerIs(ReadAnswer(console), "N", "n")) {
+      newBase = true;
+      continue;
+    }
+    ClearScreen(console);
+    WriteText(console, "Outro valor de declividade (S/N) ?");
+    if (!AnswerIs(ReadAnswer(console), "S", "s")) {
+      ClearScreen(console);
+      return;
+    }
+    newBase = false;
+  }
+}

@@ -1,0 +1,18 @@
+// The section routines of a reach: each lets the user try dimensions and slopes for the design
+// flow Q (m3/s) of a reach of length L (m) with Manning's n, and gives back in Te the flow time
+// along the reach (min) of the last trial, L / (60 * velocity). Te is output only. Each routine
+// starts on a clear screen and clears it before it returns.
+#pragma once
+
+#include <cmath>
+#include <limits>
+
+#include "shell/console.h"
+
+// The value Te holds when the last trial gave no results (its velocity could not be found).
+inline constexpr double kNoFlowTime = std::numeric_limits<double>::quiet_NaN();
+inline bool HasFlowTime(double Te) { return std::isfinite(Te); }
+
+void SizeCircularGallery(Console& console, double& Te, double n, double L, double Q);
+void SizeRectangularDitch(Console& console, double& Te, double n, double L, double Q);
+void SizeTrapezoidalDitch(Console& console, double& Te, double n, double L, double Q);

@@ -1,0 +1,141 @@
+#include <cmath>
+
+#include "conduit/checked_input.h"
+#include "conduit/section.h"
+#include "conduit/trapezoidal_ditch.h"
+#include "conduit/velocity_tables.h"
+
+namespace {
+
+// Side slope of the walls: horizontal run per unit of depth, tan 30 degrees.
+constexpr double z = 0.577350269;
+
+struct TrapezoidalPass {
+  double h = 0;
+  double Bm = 0;
+  double Rh = 0;
+  double Vm = 0;
+};
+
+// One pass from the velocity estimate V.
+TrapezoidalPass RunTrapezoidalPass(double n, double Q, double b, double S, double V) {
+  TrapezoidalPass pass;
+  // wetted area Aw = Q / V, m2
+  const double Aw = Q / V;
+  // run of one wall at the water depth, the positive root of x^2 + b * x - z * Aw = 0, m
+  const double x = (-1 * b + std::sqrt(b * b + 4 * Aw * z)) / 2;
+  // water depth h = x / z, m
+  pass.h = x / z;
+  // larger base Bm = 2 * x + b, m
+  pass.Bm = 2 * x + b;
+  // wetted length of one wall w = sqrt(x^2 + h^2), m
+  const double w = std::sqrt(x * x + pass.h * pass.h);
+  // wetted perimeter Pw = 2 * w + b, m
+  const double Pw = 2 * w + b;
+  // hydraulic radius Rh = ((b + Bm) * h / 2) / Pw, m
+  pass.Rh = ((b + pass.Bm) * pass.h * 0.5) / Pw;
+  pass.Vm = ManningVelocity(pass.Rh, S, n);
+  return pass;
+}
+
+void WriteTrapezoidalResults(Console& console, const TrapezoidalResults& trial) {
+  WriteText(console, "O valor da velocidade eh: V = ");
+  WriteFixed(console, trial.Vm, 9, 6);
+  WriteText(console, "m/s");
+  EndLine(console);
+  EndLine(console);
+  WriteText(console, "Para consultar tabela de velocidades admissiveis, tecle ENTER...");
+  EndLine(console);
+  WaitForEnter(console);
+  ShowVelocityTables(console);
+  ClearScreen(console);
+  WriteText(console, "O raio hidraulico vale: Rh = ");
+  WriteFixed(console, trial.Rh, 8, 6);
+  WriteText(console, "m");
+  EndLine(console);
+  EndLine(console);
+  WriteText(console, "A altura da LAMINA DAGUA vale: h = ");
+  WriteFixed(console, trial.h, 6, 3);
+  WriteText(console, "m");
+  EndLine(console);
+  EndLine(console);
+  WriteText(console, "A BASE MAIOR da secao trapezoidal vale ");
+  WriteFixed(console, trial.Bm, 6, 3);
+  WriteText(console, "m");
+  EndLine(console);
+  EndLine(console);
+  WriteText(console, "Para enchimento maximo <= 90% Htotal, a altura da vala sera: ");
+  WriteFixed(console, trial.Htotal, 6, 3);
+  WriteText(console, "m");
+  EndLine(console);
+  EndLine(console);
+  WriteText(console, "O valor de Te vale: ");
+  WriteFixed(console, trial.Te, 8, 3);
+  WriteText(console, "min");
+  EndLine(console);
+}
+
+}  // namespace
+
+TrapezoidalResults TrapezoidalTrial(double n, double L, double Q, double b, double S) {
+  TrapezoidalResults trial;
+  trial.V0 = InitialVelocityEstimate(0.61, n, Q, S);
+  const auto iteration = IterateVelocity<TrapezoidalPass>(
+      trial.V0, [&](double V) { return RunTrapezoidalPass(n, Q, b, S, V); });
+  trial.outcome = iteration.outcome;
+  trial.passes = iteration.passes;
+  trial.Vm = iteration.last.Vm;
+  trial.h = iteration.last.h;
+  trial.Bm = iteration.last.Bm;
+  trial.Rh = iteration.last.Rh;
+  // ditch height for a fill of at most 90 %, Htotal = 1.111 * h, m
+  trial.Htotal = 1.111 * trial.h;
+  // flow time Te = L / (60 * Vm), min
+  trial.Te = L / (60 * trial.Vm);
+  if (trial.outcome == TrialOutcome::Settled &&
+      !AllFinite(trial.Vm, trial.Rh, trial.h, trial.Bm, trial.Htotal, trial.Te)) {
+    trial.outcome = TrialOutcome::OutOfRange;
+  }
+  return trial;
+}
+
+void SizeTrapezoidalDitch(Console& console, double& Te, double n, double L, double Q) {
+  double b = 0;
+  bool newBase = true;
+  for (;;) {
+    if (newBase) {
+      b = ReadNonNegativeReal(console,
+                              "Entre com o valor da base menor da secao trapezoidal, em metros: ",
+                              "A base nao pode ser negativa.");
+    }
+    ClearScreen(console);
+    const double S = ReadPositiveReal(console, "Entre com o valor da declividade do trecho, em m/m: ",
+                                      "A declividade deve ser maior que zero.");
+
+    const TrapezoidalResults trial = TrapezoidalTrial(n, L, Q, b, S);
+    ClearScreen(console);
+    if (trial.outcome == TrialOutcome::Settled) {
+      WriteTrapezoidalResults(console, trial);
+      Te = trial.Te;
+    } else {
+      WriteFailedTrial(console, trial.outcome);
+      Te = kNoFlowTime;
+    }
+    EndLine(console);
+    EndLine(console);
+    EndLine(console);
+
+    WriteText(console, "Outro valor para a base (S/N) ?");
+    if (!AnswerIs(ReadAnswer(console), "N", "n")) {
+      newBase = true;
+      continue;
+    }
+    ClearScreen(console);
+    WriteText(console, "Outro valor de declividade (S/N) ?");
+    if (!AnswerIs(ReadAnswer(console), "S", "s")) {
+      ClearScreen(console);
+      return;
+    }
+    newBase = false;
+  }
+}

@@ -1,0 +1,24 @@
+// Trapezoidal ditch: an open channel of bottom width b whose walls rise at 60 degrees (b = 0 is a
+// triangle).
+//
+//   TrapezoidalTrial   velocity, hydraulic radius, depth, larger base, ditch height, flow time
+//   (SizeTrapezoidalDitch, the dialogue, is declared in conduit/section.h)
+#pragma once
+
+#include "conduit/velocity_iteration.h"
+
+struct TrapezoidalResults {
+  TrialOutcome outcome = TrialOutcome::OutOfRange;
+  int passes = 0;
+  double V0 = 0;      // initial velocity estimate, m/s
+  double Vm = 0;      // Manning velocity of the last pass, m/s
+  double Rh = 0;      // hydraulic radius, m
+  double h = 0;       // water depth, m
+  double Bm = 0;      // larger base, the width of the water surface, m
+  double Htotal = 0;  // ditch height for a fill of at most 90 %, m
+  double Te = 0;      // flow time along the reach, min
+};
+
+// The trial for smaller base b (m) and slope S (m/m), with Manning's n, reach length L (m) and
+// flow Q (m3/s). Values are meaningful only when outcome is Settled.
+TrapezoidalResults TrapezoidalTrial(double n, double L, double Q, double b, double S);

@@ -1,0 +1,27 @@
+#include "conduit/velocity_iteration.h"
+
+#include <cmath>
+
+double InitialVelocityEstimate(double k, double n, double Q, double S) {
+  // V = k * n^-0.75 * Q^0.25 * S^0.375, m/s
+  return std::exp(((std::log(k) - 0.75 * std::log(n)) + 0.25 * std::log(Q)) +
+                  0.375 * std::log(S));
+}
+
+double ManningVelocity(double Rh, double S, double n) {
+  // Manning: Vm = Rh^(2/3) * S^(1/2) / n, m/s
+  return std::exp((2 * std::log(Rh) / 3 + 0.5 * std::log(S)) - std::log(n));
+}
+
+void WriteFailedTrial(Console& console, TrialOutcome outcome) {
+  if (outcome == TrialOutcome::Unsettled) {
+    WriteText(console, "A velocidade nao se estabiliza com estes valores (mais de ");
+    WriteInteger(console, kPassLimit);
+    WriteText(console, " iteracoes).");
+  } else {
+    WriteText(console, "A velocidade nao pode ser calculada com estes valores.");
+  }
+  EndLine(console);
+  WriteText(console, "Tente outros valores.");
+  EndLine(console);
+}

@@ -1,0 +1,55 @@
+#include "rainfall/rainfall_tables.h"
+
+#include <algorithm>
+
+namespace {
+
+// The return periods (years) of the table columns, in column order.
+constexpr int kReturnPeriods[kFrequencyFactorColumns] = {5, 10, 15, 20, 25, 50, 100};
+
+constexpr char kZoneLetters[kOneHourPercentageRows + 1] = "ABCDEFGH";
+
+}  // namespace
+
+DataTable LoadDataTable(const std::string& name, int rows, int columns) {
+  DataTable table;
+  table.rows = std::clamp(rows, 0, kMaxTableRows);
+  table.columns = std::clamp(columns, 0, kMaxTableColumns);
+  table.file = std::make_unique<TextFile>(name, std::source_location::current());
+  for (int row = 0; row < table.rows; ++row) {
+    for (int column = 0; column < table.columns; ++column) {
+      table.values[row][column] = ReadReal(*table.file);
+    }
+  }
+  return table;
+}
+
+void CloseDataTable(DataTable& table) {
+  if (table.file) table.file->Close();
+}
+
+std::optional<int> RecordLengthRow(int N) {
+  if (N < 10 || N > 60) return std::nullopt;
+  return N - 9;
+}
+
+std::optional<int> ReturnPeriodColumn(int T) {
+  for (int column = 1; column <= kFrequencyFactorColumns; ++column) {
+    if (kReturnPeriods[column - 1] == T) return column;
+  }
+  return std::nullopt;
+}
+
+std::optional<int> SixMinuteColumn(int T) {
+  if (T >= 5 && T <= 50) return 1;
+  if (T == 100) return 2;
+  return std::nullopt;
+}
+
+std::optional<int> ZoneRow(char letter) {
+  for (int row = 1; row <= kOneHourPercentageRows; ++row) {
+    const char upper = kZoneLetters[row - 1];
+    if (letter == upper || letter == upper - 'A' + 'a') return row;
+  }
+  return std::nullopt;
+}

@@ -1,0 +1,64 @@
+// The three data tables of the rainfall derivation, read from text files in the working folder.
+//
+//   Files       kFrequencyFactorFile, kOneHourPercentageFile, kSixMinutePercentageFile
+//   Tables      DataTable, LoadDataTable, CloseDataTable
+//   Lookups     RecordLengthRow, ReturnPeriodColumn, SixMinuteColumn, ZoneRow
+//
+// Rows and columns are numbered from 1. A lookup gives nothing for an answer that names no
+// row or column.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "shell/console.h"
+
+// Gumbel frequency factors K: 51 rows (N = 10..60 yearly values) by 7 columns (T = 5, 10, 15,
+// 20, 25, 50, 100 years).
+inline constexpr const char* kFrequencyFactorFile = "GUMBEL.TXT";
+inline constexpr int kFrequencyFactorRows = 51;
+inline constexpr int kFrequencyFactorColumns = 7;
+
+// Percentage of the 24-hour depth that falls in 1 hour: zones A..H by the seven return periods.
+inline constexpr const char* kOneHourPercentageFile = "PORC1H.TXT";
+inline constexpr int kOneHourPercentageRows = 8;
+inline constexpr int kOneHourPercentageColumns = 7;
+
+// Percentage of the 24-hour depth that falls in 6 minutes: zones A..H by (T = 5..50, T = 100).
+inline constexpr const char* kSixMinutePercentageFile = "PORC6MIN.TXT";
+inline constexpr int kSixMinutePercentageRows = 8;
+inline constexpr int kSixMinutePercentageColumns = 2;
+
+inline constexpr int kMaxTableRows = 51;
+inline constexpr int kMaxTableColumns = 7;
+
+// A table as read from its file, with the file still open for the derivation to close.
+struct DataTable {
+  int rows = 0;
+  int columns = 0;
+  double values[kMaxTableRows][kMaxTableColumns] = {};
+  std::unique_ptr<TextFile> file;
+  double At(int row, int column) const { return values[row - 1][column - 1]; }
+};
+
+// Opens the named file and reads rows x columns reals, row by row, through the console's
+// number reader: any separators, code 26 or the end of the file ends the data (the values
+// still wanted are 0), a malformed number is run-time error 106, a file that cannot be opened
+// is run-time error 2 (or the system's code). rows <= 51, columns <= 7.
+DataTable LoadDataTable(const std::string& name, int rows, int columns);
+
+// Closes the table's file; a failure to close is a run-time error.
+void CloseDataTable(DataTable& table);
+
+// Row of the frequency-factor table for a series of N yearly values: N - 9, for N = 10..60.
+std::optional<int> RecordLengthRow(int N);
+
+// Column of the frequency-factor and one-hour tables for T = 5, 10, 15, 20, 25, 50, 100.
+std::optional<int> ReturnPeriodColumn(int T);
+
+// Column of the six-minute table: 1 for 5 <= T <= 50, 2 for T = 100.
+std::optional<int> SixMinuteColumn(int T);
+
+// Row of the percentage tables for the zone letters A..H, in either case.
+std::optional<int> ZoneRow(char letter);

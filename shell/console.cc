@@ -46,7 +46,7 @@ bool Keyboard::FetchMore(std::string& buffer) {
   return true;
 }
 
-TextFile::TextFile(const std::string& name, std::source_location where) : where_(where) {
+TextFile::TextFile(const std::string& name, CodeLocation where) : where_(where) {
   file_ = std::fopen(name.c_str(), "rb");
   if (file_ == nullptr) RunTimeError(OpenErrorCode(errno), where_);
   struct stat info {};

@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <iosfwd>
 #include <optional>
-#include <source_location>
 #include <string>
 #include <string_view>
 
@@ -32,10 +31,21 @@ constexpr int kExitEndOfInput = 99;  // the answers on standard input ran out
 
 [[noreturn]] void StopProgram(int status, std::string line);
 
+// A place in this program's sources, taken where CodeLocation::Current() is called (as a default
+// argument: where the function that has it is called).
+struct CodeLocation {
+  const char* file;
+  unsigned line;
+  static constexpr CodeLocation Current(const char* file = __builtin_FILE(),
+                                        unsigned line = __builtin_LINE()) {
+    return {file, line};
+  }
+};
+
 // "Runtime error NNN at SSSS:OOOO." and the code as exit status. The location names the
 // place in this program's sources that raised the error.
 [[noreturn]] void RunTimeError(int code,
-                               std::source_location where = std::source_location::current());
+                               CodeLocation where = CodeLocation::Current());
 
 // Run-time error codes.
 constexpr int kErrFileNotFound = 2;
@@ -97,7 +107,7 @@ class Keyboard : public TextSource {
 class TextFile : public TextSource {
  public:
   explicit TextFile(const std::string& name,
-                    std::source_location where = std::source_location::current());
+                    CodeLocation where = CodeLocation::Current());
   ~TextFile() override;
   TextFile(const TextFile&) = delete;
   TextFile& operator=(const TextFile&) = delete;
@@ -109,7 +119,7 @@ class TextFile : public TextSource {
  private:
   std::FILE* file_ = nullptr;
   bool sawEnd_ = false;
-  std::source_location where_;
+  CodeLocation where_;
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -9,14 +9,14 @@ void StopProgram(int status, std::string line) { throw ProgramStop{status, std::
 
 // The location is written as a segment and an offset: a short hash of the source file's name
 // and the line in it.
-void RunTimeError(int code, std::source_location where) {
+void RunTimeError(int code, CodeLocation where) {
   unsigned segment = 0;
-  for (const char* p = where.file_name(); *p != '\0'; ++p) {
+  for (const char* p = where.file; *p != '\0'; ++p) {
     segment = (segment * 31u + static_cast<unsigned char>(*p)) & 0xFFFFu;
   }
   char line[64];
   std::snprintf(line, sizeof line, "Runtime error %03d at %04X:%04X.\n", code, segment,
-                static_cast<unsigned>(where.line()) & 0xFFFFu);
+                static_cast<unsigned>(where.line) & 0xFFFFu);
   StopProgram(code, line);
 }
 

@@ -1,0 +1,43 @@
+#include "conduit/adjusted_flow.h"
+
+#include <gtest/gtest.h>
+
+#include "shell/console.h"
+
+namespace {
+
+Contributions Make(std::initializer_list<std::array<double, 3>> rows) {
+  Contributions c;
+  for (const auto& [Q, I, t] : rows) {
+    c.Q[c.Nc] = Q;
+    c.I[c.Nc] = I;
+    c.t[c.Nc] = t;
+    ++c.Nc;
+  }
+  return c;
+}
+
+TEST(AdjustFlow, ThreeContributionsScaledToTheCriticalIntensity) {
+  const AdjustedFlow adjusted = AdjustFlow(Make({{0.30, 120, 10}, {0.20, 100, 15}, {0.10, 130, 8}}));
+  EXPECT_EQ(adjusted.k, 1);  // the second typed
+  EXPECT_EQ(FormatFixed(adjusted.Ti, 7, 3), " 15.000");
+  EXPECT_NEAR(adjusted.Q, 0.526923, 0.0000005);
+  EXPECT_EQ(FormatFixed(adjusted.Q, 8, 4), "  0.5269");
+  EXPECT_EQ(FormatFixed(adjusted.Qls, 8, 3), " 526.923");
+}
+
+TEST(AdjustFlow, OfEqualLargestTimesTheFirstTypedIsCritical) {
+  const AdjustedFlow adjusted = AdjustFlow(Make({{0.30, 120, 15}, {0.20, 100, 15}}));
+  EXPECT_EQ(adjusted.k, 0);
+  EXPECT_EQ(adjusted.Ti, 15);
+  EXPECT_EQ(adjusted.Q, 0.20 / 100 * 120 + 0.30);
+}
+
+TEST(AdjustFlow, OneContributionIsItsOwnFlowAndTime) {
+  const AdjustedFlow adjusted = AdjustFlow(Make({{0.42, 90, 7.5}}));
+  EXPECT_EQ(adjusted.k, 0);
+  EXPECT_EQ(adjusted.Ti, 7.5);
+  EXPECT_EQ(adjusted.Q, 0.42);
+}
+
+}  // namespace

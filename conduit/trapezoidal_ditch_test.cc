@@ -1,0 +1,32 @@
+#include "conduit/trapezoidal_ditch.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct WorkedExample {
+  double b;
+  int passes;
+  const char *V, *Rh, *h, *Bm, *Htotal, *Te;
+};
+
+TEST(TrapezoidalTrial, WorkedExamplesAsPrinted) {
+  const WorkedExample examples[] = {
+      {0.8, 8, " 1.622965", "0.202010", " 0.314", " 1.163", " 0.349", "   1.540"},
+      {0.0, 10, " 1.543112", "0.187286", " 0.749", " 0.865", " 0.832", "   1.620"},  // triangle
+  };
+  for (const WorkedExample& e : examples) {
+    const TrapezoidalResults trial = TrapezoidalTrial(0.015, 150, 0.5, e.b, 0.005);
+    EXPECT_EQ(trial.outcome, TrialOutcome::Settled) << e.b;
+    EXPECT_EQ(trial.passes, e.passes) << e.b;
+    EXPECT_NEAR(trial.V0, 1.6410, 0.00005) << e.b;
+    EXPECT_EQ(FormatFixed(trial.Vm, 9, 6), e.V) << e.b;
+    EXPECT_EQ(FormatFixed(trial.Rh, 8, 6), e.Rh) << e.b;
+    EXPECT_EQ(FormatFixed(trial.h, 6, 3), e.h) << e.b;
+    EXPECT_EQ(FormatFixed(trial.Bm, 6, 3), e.Bm) << e.b;
+    EXPECT_EQ(FormatFixed(trial.Htotal, 6, 3), e.Htotal) << e.b;
+    EXPECT_EQ(FormatFixed(trial.Te, 8, 3), e.Te) << e.b;
+  }
+}
+
+}  // namespace

@@ -15,7 +15,7 @@ DataTable LoadDataTable(const std::string& name, int rows, int columns) {
   DataTable table;
   table.rows = std::clamp(rows, 0, kMaxTableRows);
   table.columns = std::clamp(columns, 0, kMaxTableColumns);
-  table.file = std::make_unique<TextFile>(name, std::source_location::current());
+  table.file = std::make_unique<TextFile>(name, CodeLocation::Current());
   for (int row = 0; row < table.rows; ++row) {
     for (int column = 0; column < table.columns; ++column) {
       table.values[row][column] = ReadReal(*table.file);

@@ -1,0 +1,161 @@
+// The dialogue of option 1, run in-process in a scratch folder with the shipped data files.
+#include "rainfall/rainfall_equation.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "tests/program_runner.h"
+#include "tests/scripted_console.h"
+
+namespace {
+
+const std::string kSeries = "83.5\n112.0\n96.4\n140.2\n78.9\n105.3\n121.7\n99.0\n88.6\n131.8\n";
+
+const std::string kPause = "\n\n\nTecle ENTER para voltar ao menu...";
+const std::string kNoEquation =
+    "A equacao das chuvas nao pode ser obtida; as constantes A, B e C nao mudam.\n";
+
+class Derivation : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(getcwd(previous_, sizeof previous_), nullptr);
+    ASSERT_EQ(chdir(folder_.Path().c_str()), 0);
+    folder_.Write("abc", "old\r\n");
+  }
+  void TearDown() override { ASSERT_EQ(chdir(previous_), 0); }
+
+  ScriptedRun Run(const std::string& keys) {
+    return RunScripted(keys, [](Console& console) { DeriveRainfallEquation(console); });
+  }
+
+  ScratchFolder folder_;
+
+ private:
+  char previous_[4096] = {};
+};
+
+TEST_F(Derivation, AnswersThatNameNoTableEntryAreAskedAgain) {
+  const ScriptedRun run =
+      Run("5\n61\n65546 anos\n" + kSeries + "I\n\nc extra\n7\n65536\n100 anos\nfim\n");
+  EXPECT_EQ(run.Status(), -1);
+  const auto pages = run.Pages();
+  ASSERT_EQ(pages.size(), 3u);
+  EXPECT_EQ(pages[1],
+            "\n\n"
+            "Entre com o NUMERO de dados pluviometricos fornecidos pela SERK: 5\n"
+            "O numero de dados deve estar entre 10 e 60.\n"
+            "Entre com o NUMERO de dados pluviometricos fornecidos pela SERK: 61\n"
+            "O numero de dados deve estar entre 10 e 60.\n"
+            "Entre com o NUMERO de dados pluviometricos fornecidos pela SERK: 65546 anos\n"
+            "\n"
+            "Entre com os valores de precipitacao, em mm:\n" +
+                kSeries);
+  EXPECT_EQ(pages[2],
+            "\n"
+            "O valor medio das precipitacoes e igual a  105.74mm\n"
+            "O desvio padrao dos valores e igual a  20.55mm\n"
+            "\n"
+            "Entre com a ZONA, funcao da latitude e longitude da cidade: I\n"
+            "A zona deve ser uma letra de A a H.\n"
+            "Entre com a ZONA, funcao da latitude e longitude da cidade: \n"
+            "A zona deve ser uma letra de A a H.\n"
+            "Entre com a ZONA, funcao da latitude e longitude da cidade: c extra\n"
+            "\n\n"
+            "Entre com o TEMPO DE RECORRENCIA adotado (5,10,15,20,25,50 ou 100 anos): 7\n"
+            "O tempo de recorrencia deve ser 5, 10, 15, 20, 25, 50 ou 100 anos.\n"
+            "Entre com o TEMPO DE RECORRENCIA adotado (5,10,15,20,25,50 ou 100 anos): 65536\n"
+            "O tempo de recorrencia deve ser 5, 10, 15, 20, 25, 50 ou 100 anos.\n"
+            "Entre com o TEMPO DE RECORRENCIA adotado (5,10,15,20,25,50 ou 100 anos): 100 anos\n"
+            "\n"
+            "Da tabela de fatores de frequencia (K) de GUMBEL, obtemos: k = 4.323\n"
+            "\n"
+            "Precipitacao maxima provavel =  214.05mm/24h\n"
+            "\n"
+            "Porcentagem referente a chuva de 1h: 38.4 %\n"
+            "Porcentagem referente a chuva de 6min:  8.8 %\n"
+            "\n"
+            "Intensidade para duracao de 6min:  188.37mm/h\n"
+            "Intensidade para duracao de 1h:   82.20mm/h\n"
+            "Intensidade para duracao de 24h:    8.92mm/h\n"
+            "\n\n\n\n"
+            "A EQUACAO DAS CHUVAS tem as seguintes constantes:\n"
+            "\n"
+            "O valor da constante A e igual a:  104.5074\n"
+            "\n"
+            "O valor da constante B e igual a:   -0.7707\n"
+            "\n"
+            "O valor da constante C e igual a:    0.3656\n" +
+                kPause + "fim\n");
+  EXPECT_EQ(folder_.Read("abc"), " 104.5074\r\n  -0.7707\r\n   0.3656\r\n");
+}
+
+// The tail of a run whose intensities admit no equation: the constants file is untouched.
+std::string FailedFitTail(const std::string& reason) {
+  return "\n" + reason + "\n" + kNoEquation + kPause + "\n";
+}
+
+TEST_F(Derivation, RatioOutsideTheFitReturnsWithoutStoring) {
+  // i6 equal to i1: the observed ratio is 0 and the rising walk of C would never end.
+  folder_.Write("PORC6MIN.TXT", "4.11 4.11\n4.11 4.11\n4.11 4.11\n4.11 4.11\n"
+                                "4.11 4.11\n4.11 4.11\n4.11 4.11\n4.11 4.11\n");
+  const ScriptedRun run = Run("10\n" + kSeries + "D\n25\n\n");
+  EXPECT_EQ(run.Status(), -1);
+  EXPECT_TRUE(run.screen.ends_with(
+      "Intensidade para duracao de 6min:   74.26mm/h\n"
+      "Intensidade para duracao de 1h:   74.26mm/h\n"
+      "Intensidade para duracao de 24h:    7.53mm/h\n" +
+      FailedFitTail("Razao das intensidades fora dos limites do ajuste de C.")))
+      << run.screen;
+  EXPECT_EQ(folder_.Read("abc"), "old\r\n");
+}
+
+TEST_F(Derivation, ZeroPercentageReturnsWithoutStoring) {
+  folder_.Write("PORC6MIN.TXT", "");  // every six-minute percentage reads as 0
+  const ScriptedRun run = Run("10\n" + kSeries + "D\n25\n\n");
+  EXPECT_EQ(run.Status(), -1);
+  EXPECT_TRUE(run.screen.ends_with(
+      "Porcentagem referente a chuva de 6min:  0.0 %\n"
+      "\n"
+      "Intensidade para duracao de 6min:    0.00mm/h\n"
+      "Intensidade para duracao de 1h:   74.26mm/h\n"
+      "Intensidade para duracao de 24h:    7.53mm/h\n" +
+      FailedFitTail("Intensidade nula ou negativa.")))
+      << run.screen;
+  EXPECT_EQ(folder_.Read("abc"), "old\r\n");
+}
+
+TEST_F(Derivation, ValuesBeyondTheRealsReturnWithoutStoring) {
+  // The squares of the deviations overflow: no mean or deviation is shown.
+  const ScriptedRun series = Run("10\n1e200\n-1e200\n1\n2\n3\n4\n5\n6\n7\n8\n\n");
+  EXPECT_EQ(series.Status(), -1);
+  const auto pages = series.Pages();
+  ASSERT_EQ(pages.size(), 3u);
+  EXPECT_EQ(pages[2], "\nValores de precipitacao fora do alcance do calculo.\n" + kNoEquation +
+                          kPause + "\n");
+
+  // A frequency factor so large that the probable maximum overflows.
+  std::string factors;
+  for (int k = 0; k < 357; ++k) factors += "1e308\n";
+  folder_.Write("GUMBEL.TXT", factors);
+  const ScriptedRun pmax = Run("10\n" + kSeries + "D\n25\n\n");
+  EXPECT_EQ(pmax.Status(), -1);
+  EXPECT_TRUE(pmax.screen.ends_with("k = 1" + std::string(308, '0') +
+                                    ".000\n\nValores fora do alcance do calculo.\n" +
+                                    kNoEquation + kPause + "\n"))
+      << pmax.screen;
+  EXPECT_EQ(folder_.Read("abc"), "old\r\n");
+}
+
+TEST_F(Derivation, MissingFrequencyFactorFileStopsBeforeTheFirstPrompt) {
+  unlink("GUMBEL.TXT");
+  const ScriptedRun run = Run("10\n");
+  EXPECT_EQ(run.Status(), 2);
+  EXPECT_EQ(run.screen.find("Entre"), std::string::npos);
+  EXPECT_TRUE(run.screen.ends_with(run.stop->line));
+  EXPECT_EQ(run.stop->line.substr(0, 21), "Runtime error 002 at ");
+  EXPECT_EQ(folder_.Read("abc"), "old\r\n");
+}
+
+}  // namespace

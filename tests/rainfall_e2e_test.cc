@@ -1,0 +1,139 @@
+// Option 1 as a user meets it: the built program, its answers, the screens and the file abc.
+// Each case waits the seven seconds of the title card, so each is a test case of its own.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "tests/program_runner.h"
+
+namespace {
+
+const std::string kSeries = "83.5\n112.0\n96.4\n140.2\n78.9\n105.3\n121.7\n99.0\n88.6\n131.8\n";
+
+const std::string kSeriesPage =
+    "\n\n"
+    "Entre com o NUMERO de dados pluviometricos fornecidos pela SERK: 10\n"
+    "\n"
+    "Entre com os valores de precipitacao, em mm:\n" +
+    kSeries;
+
+const std::string kStatisticsLines =
+    "\n"
+    "O valor medio das precipitacoes e igual a  105.74mm\n"
+    "O desvio padrao dos valores e igual a  20.55mm\n"
+    "\n";
+
+// The text after "label" up to the end of its line.
+std::string FieldAfter(const std::string& page, const std::string& label) {
+  const std::size_t start = page.find(label);
+  if (start == std::string::npos) return "(missing)";
+  const std::size_t from = start + label.size();
+  return page.substr(from, page.find('\n', from) - from);
+}
+
+TEST(RainfallEquationProgram, TenYearsOfMaximaStoreThePrintedConstants) {
+  ScratchFolder folder;
+  const ProgramRun run = RunProgram("1\n10\n" + kSeries + "D\n25\n\n4\n", folder);
+  EXPECT_FALSE(run.timedOut);
+  EXPECT_EQ(run.status, 0);
+  const auto pages = run.Pages();
+  ASSERT_EQ(pages.size(), 6u) << run.output;
+  EXPECT_TRUE(pages[1].ends_with("OPCAO: 1\n"));
+  EXPECT_EQ(pages[2], kSeriesPage);
+  EXPECT_EQ(pages[3],
+            kStatisticsLines +
+                "Entre com a ZONA, funcao da latitude e longitude da cidade: D\n"
+                "\n\n"
+                "Entre com o TEMPO DE RECORRENCIA adotado (5,10,15,20,25,50 ou 100 anos): 25\n"
+                "\n"
+                "Da tabela de fatores de frequencia (K) de GUMBEL, obtemos: k = 2.847\n"
+                "\n"
+                "Precipitacao maxima provavel =  180.68mm/24h\n"
+                "\n"
+                "Porcentagem referente a chuva de 1h: 41.1 %\n"
+                "Porcentagem referente a chuva de 6min: 11.2 %\n"
+                "\n"
+                "Intensidade para duracao de 6min:  202.36mm/h\n"
+                "Intensidade para duracao de 1h:   74.26mm/h\n"
+                "Intensidade para duracao de 24h:    7.53mm/h\n"
+                "\n\n\n\n"
+                "A EQUACAO DAS CHUVAS tem as seguintes constantes:\n"
+                "\n"
+                "O valor da constante A e igual a:   87.3748\n"
+                "\n"
+                "O valor da constante B e igual a:   -0.7690\n"
+                "\n"
+                "O valor da constante C e igual a:    0.2355\n"
+                "\n\n\n"
+                "Tecle ENTER para voltar ao menu...\n");
+  EXPECT_TRUE(pages[4].ends_with("OPCAO: 4\n"));
+  const std::string abc = folder.Read("abc");
+  EXPECT_EQ(abc, "  87.3748\r\n  -0.7690\r\n   0.2355\r\n");
+  EXPECT_EQ(abc, FieldAfter(pages[3], "constante A e igual a: ") + "\r\n" +
+                     FieldAfter(pages[3], "constante B e igual a: ") + "\r\n" +
+                     FieldAfter(pages[3], "constante C e igual a: ") + "\r\n");
+  EXPECT_EQ(folder.Names(),
+            (std::vector<std::string>{"GUMBEL.TXT", "PORC1H.TXT", "PORC6MIN.TXT", "abc"}));
+}
+
+TEST(RainfallEquationProgram, MissingSixMinuteFileStopsAfterTheOneHourPercentage) {
+  ScratchFolder folder;
+  folder.Write("abc", "  10.0000\r\n  -0.5000\r\n   0.1000\r\n");
+  std::remove(folder.File("PORC6MIN.TXT").c_str());
+  const ProgramRun run = RunProgram("1\n10\n" + kSeries + "D\n25\n\n4\n", folder);
+  EXPECT_FALSE(run.timedOut);
+  EXPECT_EQ(run.status, 2);
+  const auto pages = run.Pages();
+  ASSERT_EQ(pages.size(), 4u) << run.output;
+  EXPECT_EQ(pages[2], kSeriesPage);
+  EXPECT_THAT(pages[3],
+              ::testing::MatchesRegex(
+                  ".*\n"
+                  "Precipitacao maxima provavel =  180\\.68mm/24h\n"
+                  "\n"
+                  "Porcentagem referente a chuva de 1h: 41\\.1 %\n"
+                  "Runtime error 002 at [0-9A-F]{4}:[0-9A-F]{4}\\.\n"));
+  EXPECT_EQ(folder.Read("abc"), "  10.0000\r\n  -0.5000\r\n   0.1000\r\n");
+}
+
+TEST(RainfallEquationProgram, LowerCaseZoneSelectsTheZoneRow) {
+  ScratchFolder folder;
+  const ProgramRun run = RunProgram("1\n10\n" + kSeries + "e\n10\n\n4\n", folder);
+  EXPECT_FALSE(run.timedOut);
+  EXPECT_EQ(run.status, 0);
+  const auto pages = run.Pages();
+  ASSERT_EQ(pages.size(), 6u) << run.output;
+  // Zone E, T = 10: one-hour 43.6 %, six-minute 12.6 % in the shipped tables.
+  EXPECT_EQ(pages[3],
+            kStatisticsLines +
+                "Entre com a ZONA, funcao da latitude e longitude da cidade: e\n"
+                "\n\n"
+                "Entre com o TEMPO DE RECORRENCIA adotado (5,10,15,20,25,50 ou 100 anos): 10\n"
+                "\n"
+                "Da tabela de fatores de frequencia (K) de GUMBEL, obtemos: k = 1.848\n"
+                "\n"
+                "Precipitacao maxima provavel =  158.10mm/24h\n"
+                "\n"
+                "Porcentagem referente a chuva de 1h: 43.6 %\n"
+                "Porcentagem referente a chuva de 6min: 12.6 %\n"
+                "\n"
+                "Intensidade para duracao de 6min:  199.20mm/h\n"
+                "Intensidade para duracao de 1h:   68.93mm/h\n"
+                "Intensidade para duracao de 24h:    6.59mm/h\n"
+                "\n\n\n\n"
+                "A EQUACAO DAS CHUVAS tem as seguintes constantes:\n"
+                "\n"
+                "O valor da constante A e igual a:   80.2380\n"
+                "\n"
+                "O valor da constante B e igual a:   -0.7844\n"
+                "\n"
+                "O valor da constante C e igual a:    0.2137\n"
+                "\n\n\n"
+                "Tecle ENTER para voltar ao menu...\n");
+  EXPECT_EQ(folder.Read("abc"), "  80.2380\r\n  -0.7844\r\n   0.2137\r\n");
+}
+
+}  // namespace

@@ -18,8 +18,10 @@ namespace {
 
 }  // namespace
 
-// The new content goes to a temporary file in the same folder, is flushed to disk, and is
-// renamed over the old file, so that a failure half-way leaves the former file whole.
+// The new content is written to an unnamed file in the same folder (a named temporary file
+// where the file system has none), flushed to disk, given a temporary name and renamed over the
+// old file: a failure or a kill half-way leaves the former file whole, and one before the
+// naming leaves nothing behind.
 void StoreRainfallConstants(const RainfallConstants& constants) {
   const std::string content = FormatFixed(constants.A, 9, 4) + "\r\n" +
                               FormatFixed(constants.B, 9, 4) + "\r\n" +
@@ -29,7 +31,12 @@ void StoreRainfallConstants(const RainfallConstants& constants) {
   }
   const std::string temporary =
       std::string(kConstantsFile) + "." + std::to_string(getpid()) + ".tmp";
-  const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  bool named = false;
+  int fd = open(".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+  if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+    named = true;
+    fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  }
   if (fd < 0) RunTimeError(CreateErrorCode(errno));
   for (std::size_t done = 0; done < content.size();) {
     const ssize_t wrote = write(fd, content.data() + done, content.size() - done);
@@ -38,6 +45,12 @@ void StoreRainfallConstants(const RainfallConstants& constants) {
     done += static_cast<std::size_t>(wrote);
   }
   if (fsync(fd) != 0) AbandonStore(temporary, fd, WriteErrorCode(errno));
+  if (!named) {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+      AbandonStore(temporary, fd, CreateErrorCode(errno));
+    }
+  }
   if (close(fd) != 0) AbandonStore(temporary, -1, WriteErrorCode(errno));
   if (std::rename(temporary.c_str(), kConstantsFile) != 0) {
     AbandonStore(temporary, -1, CreateErrorCode(errno));

@@ -1,6 +1,7 @@
 #include "tests/program_runner.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,7 +13,6 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
-#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -66,46 +66,55 @@ std::vector<std::string> ScratchFolder::Names() const {
 }
 
 ProgramRun RunProgram(const std::string& answers, const ScratchFolder& folder,
-                      int timeoutSeconds) {
-  // Answers and screen live outside the folder, so that the folder holds only the program's.
+                      int timeoutSeconds, const std::vector<std::string>& wrapper) {
+  // The answers come from a file outside the folder; the screen goes through a pipe, so that
+  // a limit on file sizes given to the program does not cut its screen.
   char inName[] = "/tmp/drenagem-in-XXXXXX";
-  char outName[] = "/tmp/drenagem-out-XXXXXX";
   const int inFd = mkstemp(inName);
-  const int outFd = mkstemp(outName);
-  if (inFd < 0 || outFd < 0) throw std::runtime_error("mkstemp failed");
+  int screen[2];
+  if (inFd < 0 || pipe(screen) != 0) throw std::runtime_error("cannot prepare the program's input");
   if (write(inFd, answers.data(), answers.size()) != static_cast<ssize_t>(answers.size())) {
     throw std::runtime_error("cannot write answers");
   }
   lseek(inFd, 0, SEEK_SET);
+  unlink(inName);
+  std::vector<std::string> command = wrapper;
+  command.push_back(DRENAGEM_BINARY);
+  std::vector<char*> argv;
+  for (std::string& word : command) argv.push_back(word.data());
+  argv.push_back(nullptr);
   const pid_t child = fork();
   if (child == 0) {
     dup2(inFd, STDIN_FILENO);
-    dup2(outFd, STDOUT_FILENO);
-    dup2(outFd, STDERR_FILENO);
+    dup2(screen[1], STDOUT_FILENO);
+    dup2(screen[1], STDERR_FILENO);
+    close(screen[0]);
     if (chdir(folder.Path().c_str()) != 0) _exit(126);
-    execl(DRENAGEM_BINARY, DRENAGEM_BINARY, static_cast<char*>(nullptr));
+    execvp(argv[0], argv.data());
     _exit(127);
   }
+  close(inFd);
+  close(screen[1]);
   ProgramRun run;
-  int status = 0;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
-  while (waitpid(child, &status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() > deadline) {
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) {
       kill(child, SIGKILL);
-      waitpid(child, &status, 0);
       run.timedOut = true;
       break;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    pollfd ready{screen[0], POLLIN, 0};
+    if (poll(&ready, 1, static_cast<int>(std::min<long>(left.count(), 100))) <= 0) continue;
+    char chunk[4096];
+    const ssize_t got = read(screen[0], chunk, sizeof chunk);
+    if (got <= 0) break;  // the program and everything it started have closed the screen
+    run.output.append(chunk, static_cast<std::size_t>(got));
   }
+  close(screen[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  std::ifstream out(outName, std::ios::binary);
-  std::ostringstream text;
-  text << out.rdbuf();
-  run.output = text.str();
-  close(inFd);
-  close(outFd);
-  unlink(inName);
-  unlink(outName);
   return run;
 }

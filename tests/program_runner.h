@@ -30,5 +30,6 @@ class ScratchFolder {
 };
 
 // Runs the program in folder with answers as its standard input (a file, not a terminal).
+// A wrapper command (for example prlimit or setpriv with their options) may start it.
 ProgramRun RunProgram(const std::string& answers, const ScratchFolder& folder,
-                      int timeoutSeconds = 60);
+                      int timeoutSeconds = 60, const std::vector<std::string>& wrapper = {});

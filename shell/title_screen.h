@@ -1,6 +1,11 @@
 // The title card shown for seven seconds when option 1 starts.
+//
+//   ShowTitleScreen (console)           on the terminal of standard output, or off screen
+//   ShowTitleScreen (console, display)  on a given graphics display
 #pragma once
 
 #include "shell/console.h"
+#include "shell/graphics.h"
 
 void ShowTitleScreen(Console& console);
+void ShowTitleScreen(Console& console, GraphicsDisplay& display);

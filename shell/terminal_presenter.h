@@ -1,0 +1,72 @@
+// The graphics screen on a text terminal: cell colours for the areas, braille dots for the
+// strokes, scaled to the terminal's size; and the keyboard kept quiet while it is shown.
+//
+//   TerminalSize        columns and rows of a terminal
+//   GraphicsSizeFor     the size at which a terminal of a given type and size shows graphics
+//   ProbeTerminal       the same for the terminal on standard output (TERM, TIOCGWINSZ)
+//   RenderFramebuffer   the screen as ANSI text for a terminal of a given size
+//   TerminalPresenter   the graphics output over the console's screen
+//   KeyboardEchoOff     the terminal's echo of typed keys off while it lives
+#pragma once
+
+#include <termios.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "shell/console.h"
+#include "shell/graphics.h"
+
+struct TerminalSize {
+  int columns;
+  int rows;
+};
+
+// The size assumed when the terminal does not tell it, and the smallest that can show graphics.
+constexpr TerminalSize kDefaultTerminalSize{80, 25};
+constexpr TerminalSize kSmallestGraphicsTerminal{20, 10};
+
+// Nothing when the terminal cannot show graphics: no terminal type, the type "dumb", or a
+// reported size below kSmallestGraphicsTerminal. An unreported size is kDefaultTerminalSize.
+std::optional<TerminalSize> GraphicsSizeFor(std::string_view term,
+                                            std::optional<TerminalSize> reported);
+std::optional<TerminalSize> ProbeTerminal();
+
+// One text row per terminal row, each placed by a cursor move, so that nothing scrolls. A
+// cell shows the commonest colour of its pixels as background and, in braille dots (2 across,
+// 4 down), where the next commonest colour lies.
+std::string RenderFramebuffer(const Framebuffer& frame, TerminalSize size);
+
+// Off a terminal the screen is drawn off screen only: it opens and shows nothing. On a
+// terminal it opens when graphicsSize is known, hides the cursor and blackens the screen;
+// Close clears the screen, resets the colours and shows the cursor again.
+class TerminalPresenter : public GraphicsOutput {
+ public:
+  explicit TerminalPresenter(Console& console);  // probes the terminal on standard output
+  TerminalPresenter(Console& console, std::optional<TerminalSize> graphicsSize);
+  bool Open() override;
+  void Show(const Framebuffer& frame) override;
+  void Close() override;
+
+ private:
+  Console& console_;
+  std::optional<TerminalSize> graphicsSize_;
+  bool onScreen_ = false;
+};
+
+// Typed keys are not echoed while this lives; the line discipline stays canonical and nothing
+// typed is discarded, so the keys wait for the next read. The saved settings come back when it
+// goes, also when the program is stopped meanwhile. Does nothing unless fd is a terminal.
+class KeyboardEchoOff {
+ public:
+  explicit KeyboardEchoOff(int fd);
+  ~KeyboardEchoOff();
+  KeyboardEchoOff(const KeyboardEchoOff&) = delete;
+  KeyboardEchoOff& operator=(const KeyboardEchoOff&) = delete;
+
+ private:
+  int fd_;
+  bool active_ = false;
+  termios saved_{};
+};

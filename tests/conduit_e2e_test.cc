@@ -1,0 +1,419 @@
+// Option 3 as a user meets it: one reach sized with each section, the closing questions, the
+// values the dialogue refuses, and the lines at the end of the reach.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/program_runner.h"
+
+namespace {
+
+using ::testing::StartsWith;
+
+const std::string kConstants = "1\n40\n-0.75\n0.25\n";  // A = 40, B = -0.75, C = 0.25
+const std::string kEndOfInput = "\nFim das respostas na entrada: programa encerrado.\n";
+
+// Text lines, each ended.
+std::string Lines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+std::string Blank(int count) { return std::string(count, '\n'); }
+
+// Option 3 chosen at the menu with the given answers, then option 4.
+ProgramRun RunOption3(const std::string& answers, bool thenQuit = true) {
+  ScratchFolder folder;
+  return RunProgram("3\n" + answers + (thenQuit ? "4\n" : ""), folder);
+}
+
+const std::string kConstantsPages[] = {
+    "\nDeseja entrar com os valores de A, B e C (1) ou manter os existentes (2) ? 1\n",
+    "\nValor de A = 40\nValor de B = -0.75\nValor de C = 0.25\n" + Blank(3) +
+        "O sistema atende a uma unica bacia (S/N) ? ",
+};
+
+const std::string kManningFirstPage =
+    Lines({"          Escolha o coeficiente de rugosidade de Manning (n):",
+           "*****************************************************************************",
+           "                    NATUREZA DAS PAREDES                       VALORES DE n  ",
+           "*****************************************************************************",
+           "Canais de terra resistentes a erosao, medianamente gramados......  0.050     ",
+           "Canais de terra erosivel, medianamente cobertos de grama.........  0.030     ",
+           "Canais de terra resistente a erosao, densamente gramados.........  0.070     ",
+           "Canais de terra erosivel, densamente cobertos de grama...........  0.040     ",
+           "Canais de terra com fundo limpo, com moitas de capim laterais....  0.050     ",
+           "Canais de terra cobertos por relva densa.........................  0.100     ",
+           "Canais de terra em boas condicoes................................  0.025     ",
+           "Canais de terra com plantas aquaticas............................  0.030     ",
+           "Canais irregulares e mal conservados.............................  0.035     ",
+           "Alvenaria de pedras brutas.......................................  0.020     ",
+           "Alvenaria de pedras retangulares.................................  0.017     ",
+           "Alvenaria de tijolos, sem revestimento...........................  0.013     ",
+           "Alvenaria de tijolos, revestida..................................  0.012     "}) +
+    Blank(3) + "Tecle ENTER para continuar...";
+
+const std::string kManningSecondPage =
+    Lines({"Canais de concreto, acabamento ordinario.........................  0.014     ",
+           "Canais de concreto, com revestimento liso........................  0.012     ",
+           "Canais com revestimento muito liso...............................  0.010     ",
+           "Condutores de madeira aparelhada.................................  0.011     ",
+           "Manilhas ceramicas...............................................  0.013     ",
+           "Tubos de aco soldado.............................................  0.011     ",
+           "Tubos de concreto................................................  0.013     ",
+           "Tubos de ferro fundido...........................................  0.012     ",
+           "*****************************************************************************", ""}) +
+    "Valor de \"n\" adotado: ";
+
+const std::string kVelocityFirstPage =
+    Lines({"                     VELOCIDADES MAXIMAS ADMISSIVEIS",
+           "",
+           "             - Canais sem revestimento, solos com vegetacao -",
+           "                    TIPO DE SOLO                            Vel. max. (m/s)",
+           "Solo resistente a erosao, medianamente coberto de grama ...    1.2  -  1.5",
+           "Solo erosivel medianamente coberto de grama ...............    0.9  -  1.2",
+           "Solo resistente a erosao, densamente coberto de grama .....    1.8  -  2.4",
+           "Solo erosivel densamente coberto de grama .................    1.5  -  1.8",
+           "Fundo limpo, com moitas de capim nas laterais .............    1.2  -  1.5",
+           "Relva densa ...............................................    1.2  -  1.5",
+           "",
+           "                         - Canais revestidos -",
+           "                TIPO DE REVESTIMENTO                        Vel. max. (m/s)",
+           "Concreto ..................................................    6.0",
+           "Fundo de concreto e paredes de pedra revestida de argamassa    5.4  -  6.0",
+           "Concreto ciclopico ........................................    5.1  -  5.7",
+           "Alvenaria de pedra argamassada ............................    4.5",
+           "Fundo pedregulhoso e paredes de concreto ..................    3.0",
+           "Fundo pedregulhoso e paredes de concreto ciclopico ........    2.4  -  3.0",
+           "Alvenaria de pedra seca ...................................    2.4  -  3.0",
+           "Tijolos ...................................................    3.0",
+           "Asfalto ...................................................    2.4  -  3.0",
+           "",
+           "Tecle ENTER para continuar..."});
+
+const std::string kVelocitySecondPage =
+    Lines({"", "", "                     VELOCIDADES MINIMAS PERMISSIVEIS", "",
+           "           Solidos em suspensao na agua                     Vel. min. (m/s)",
+           "                     ARGILA                                        0.18",
+           "                   AREIA FINA                                      0.16",
+           "                  AREIA GROSSA                                     0.21",
+           "                 CASCALHO FINO                                     0.32",
+           "                    CASCALHO                                       0.65", "", "", "",
+           "Tecle ENTER para continuar..."});
+
+const std::string kSectionPrompt =
+    "Entre com o sistema adotado: Galeria Circular (G), Vala Trapezoidal (T)\n"
+    "ou Vala Retangular (R): ";
+
+const std::string kVelocityPrompt =
+    "\nPara consultar tabela de velocidades admissiveis, tecle ENTER...\n";
+
+std::string EndOfReachPage(const std::string& i, const std::string& tc) {
+  return "Intensidade no final do trecho simples: i = " + i + " mm/h\n\n" +
+         "Tempo de concentracao no final do trecho simples: tc =" + tc + "min\n" + Blank(8) +
+         "Tecle ENTER para voltar ao menu...\n";
+}
+
+// The gallery screens of the worked example (Q 0.5, n 0.013, S 0.005, D 0.8).
+const std::string kGalleryDiameterPage =
+    Lines({"O diametro minimo vale:  0.626m", "",
+           "Os diametros comerciais, em metros, existentes para tubo de concreto",
+           "sao os seguintes:",
+           "0.30 - 0.40 - 0.50 - 0.60 - 0.70 - 0.80 - 0.90 - 1.00 - 1.20 - 1.50", ""}) +
+    "Entre com o diametro desejado (em metros): ";
+const std::string kGalleryResultsPage =
+    Lines({"O valor do raio hidraulico vale: Rh= 0.205051m", "",
+           "O valor do angulo teta eh: TETA=  3.223076radianos", "", "A LAMINA DAGUA vale: 0.416m",
+           "", "O enchimento vale: 52.04 %", "",
+           "O valor do tempo de escoamento vale: Te=    0.881min", "", "", ""}) +
+    "Outro diametro (S/N) ? ";
+
+TEST(ReachSizing, CircularGalleryFromOneCatchment) {
+  const ProgramRun run = RunOption3(kConstants + "S\n0.5\n15\n100\n\n0.013\nG\n0.005\n0.8\n" +
+                                    "\n\n\nN\nN\n\n");
+  ASSERT_EQ(run.status, 0) << run.output;
+  const std::vector<std::string> pages = run.Pages();
+  const std::vector<std::string> expected = {
+      kConstantsPages[0],
+      kConstantsPages[1] + "S\n",
+      "Entre com a vazao da bacia contribuinte, em m3/s: 0.5\n\n"
+      "Entre com o tempo de entrada no sistema, em min: 15\n\n"
+      "Entre com o comprimento do trecho, em metros: 100\n",
+      kManningFirstPage + "\n",
+      kManningSecondPage + "0.013\n",
+      kSectionPrompt + "G\n",
+      "",
+      "Entre com a declividade do trecho, em m/m: 0.005\n",
+      kGalleryDiameterPage + "0.8\n\n",
+      "\nO valor da velocidade eh: V=  1.891396m/s\n" + kVelocityPrompt + "\n",
+      kVelocityFirstPage + "\n",
+      kVelocitySecondPage + "\n",
+      kGalleryResultsPage + "N\n",
+      "Outra declividade (S/N) ? N\n",
+      EndOfReachPage("  65.827", "  15.881") + "\n",
+  };
+  ASSERT_EQ(pages.size(), expected.size() + 4);  // before, menu ... menu, after
+  for (std::size_t p = 0; p < expected.size(); ++p) EXPECT_EQ(pages[p + 2], expected[p]) << p;
+}
+
+TEST(ReachSizing, RectangularDitchKeepsTheBaseWhenOnlyTheSlopeChanges) {
+  const std::string trial = "\n\n\n";  // the velocity prompt and the two table screens
+  const ProgramRun run =
+      RunOption3(kConstants + "s\n0.5\n10\n150\n\n0.015\nr\n0.8\n0.005\n" + trial + "N\nS\n" +
+                 "0.005\n" + trial + "n\nN\n\n");
+  ASSERT_EQ(run.status, 0) << run.output;
+  const std::vector<std::string> pages = run.Pages();
+  const std::string results =
+      Lines({"O raio hidraulico vale: Rh = 0.197656m", "", "A altura da LAMINA DAGUA vale  0.391m",
+             "", "Para enchimento maximo <= 90% Htotal, a altura da vala sera:  0.434m", "",
+             "O valor de te vale    1.563min", "", "", ""}) +
+      "Outro valor para a base (S/N) ?";
+  const std::vector<std::string> expected = {
+      kSectionPrompt + "r\n",
+      "",
+      "Entre com o valor da base da vala, em metros: 0.8\n",
+      "Entre com o valor da declividade do trecho, em m/m: 0.005\n",
+      "O valor da velocidade eh : V =  1.599561m/s\n" + kVelocityPrompt + "\n",
+      kVelocityFirstPage + "\n",
+      kVelocitySecondPage + "\n",
+      results + "N\n",
+      "Outro valor de declividade (S/N) ?S\n",
+      "Entre com o valor da declividade do trecho, em m/m: 0.005\n",
+      "O valor da velocidade eh : V =  1.599561m/s\n" + kVelocityPrompt + "\n",
+      kVelocityFirstPage + "\n",
+      kVelocitySecondPage + "\n",
+      results + "n\n",
+      "Outro valor de declividade (S/N) ?N\n",
+      EndOfReachPage("  73.700", "  11.563") + "\n",
+  };
+  ASSERT_EQ(pages.size(), expected.size() + 9);  // seven pages before the letter, two after
+  for (std::size_t p = 0; p < expected.size(); ++p) EXPECT_EQ(pages[p + 7], expected[p]) << p;
+}
+
+TEST(ReachSizing, TrapezoidalDitchFromTwoContributionsEndsWithTheLastTrial) {
+  // (0.3 m3/s, 100 mm/h, 10 min) and (0.2 m3/s, 100 mm/h, 12 min): the second is critical and
+  // the adjusted flow is 0.5 m3/s. Trials b = 0.8, then b = 0 (a triangle).
+  const std::string trial = "\n\n\n";
+  const ProgramRun run = RunOption3(kConstants + "N\n2\n0.3\n100\n10\n0.2\n100\n12\n\n150\n\n" +
+                                    "0.015\nT\n0.8\n0.005\n" + trial + "S\n0\n0.005\n" + trial +
+                                    "N\nN\n\n");
+  ASSERT_EQ(run.status, 0) << run.output;
+  const std::vector<std::string> pages = run.Pages();
+  const std::vector<std::string> expected = {
+      kConstantsPages[1] + "N\n",
+      Lines({"  Esta rotina dimensiona um trecho do sistema de drenagem servido por",
+             "diversas bacias e/ou trechos simples.", "", ""}) +
+          "Entre com o numero de contribuicoes para o trecho em questao (max. 10): 2\n",
+      "Entre com o valor da vazao numero 1, em m3/s: 0.3\n"
+      "Entre com o valor da intensidade 1, em mm/h: 100\n"
+      "Entre com o valor do tempo de concentracao 1, em min: 10\n",
+      "Entre com o valor da vazao numero 2, em m3/s: 0.2\n"
+      "Entre com o valor da intensidade 2, em mm/h: 100\n"
+      "Entre com o valor do tempo de concentracao 2, em min: 12\n",
+      "O maior tempo do sistema vale  12.000 min\n\n\n"
+      "A vazao de ajuste vale:   0.5000 m3/s ou 500.000 l/s\n" +
+          Blank(10) + "Tecle ENTER...\n\n",
+      "Entre com o comprimento do trecho, em metros: 150\n",
+      kManningFirstPage + "\n",
+      kManningSecondPage + "0.015\n",
+      kSectionPrompt + "T\n",
+      "Entre com o valor da base menor da secao trapezoidal, em metros: 0.8\n",
+      "Entre com o valor da declividade do trecho, em m/m: 0.005\n",
+      "O valor da velocidade eh: V =  1.622965m/s\n" + kVelocityPrompt + "\n",
+      kVelocityFirstPage + "\n",
+      kVelocitySecondPage + "\n",
+      Lines({"O raio hidraulico vale: Rh = 0.202010m", "",
+             "A altura da LAMINA DAGUA vale: h =  0.314m", "",
+             "A BASE MAIOR da secao trapezoidal vale  1.163m", "",
+             "Para enchimento maximo <= 90% Htotal, a altura da vala sera:  0.349m", "",
+             "O valor de Te vale:    1.540min", "", "", ""}) +
+          "Outro valor para a base (S/N) ?S\n"
+          "Entre com o valor da base menor da secao trapezoidal, em metros: 0\n",
+      "Entre com o valor da declividade do trecho, em m/m: 0.005\n",
+      "O valor da velocidade eh: V =  1.543112m/s\n" + kVelocityPrompt + "\n",
+      kVelocityFirstPage + "\n",
+      kVelocitySecondPage + "\n",
+      Lines({"O raio hidraulico vale: Rh = 0.187286m", "",
+             "A altura da LAMINA DAGUA vale: h =  0.749m", "",
+             "A BASE MAIOR da secao trapezoidal vale  0.865m", "",
+             "Para enchimento maximo <= 90% Htotal, a altura da vala sera:  0.832m", "",
+             "O valor de Te vale:    1.620min", "", "", ""}) +
+          "Outro valor para a base (S/N) ?N\n",
+      "Outro valor de declividade (S/N) ?N\n",
+      EndOfReachPage("  69.690", "  13.620") + "\n",
+  };
+  ASSERT_EQ(pages.size(), expected.size() + 5);
+  for (std::size_t p = 0; p < expected.size(); ++p) EXPECT_EQ(pages[p + 3], expected[p]) << p;
+}
+
+TEST(ReachSizing, GalleryThatDoesNotSettleEndsTheTrialWithItsMessage) {
+  // The three contributions give Ti = 15 and Q = 0.526923; a diameter of 10 m is far above
+  // 3.7 times the minimum. Ending after that trial leaves no flow time for the reach.
+  const ProgramRun run = RunOption3(kConstants + "n\n3\n0.30\n120\n10\n0.20\n100\n15\n0.10\n" +
+                                    "130\n8\n\n100\n\n0.013\ng\n0.005\n10\nN\nN\n\n");
+  ASSERT_EQ(run.status, 0) << run.output;
+  const std::vector<std::string> pages = run.Pages();
+  EXPECT_EQ(pages[8], "O maior tempo do sistema vale  15.000 min\n\n\n"
+                      "A vazao de ajuste vale:   0.5269 m3/s ou 526.923 l/s\n" +
+                          Blank(10) + "Tecle ENTER...\n\n");
+  ASSERT_EQ(pages.size(), 21u);
+  EXPECT_EQ(pages[16],
+            "\nA velocidade nao se estabiliza com estes valores (mais de 100000 iteracoes).\n"
+            "Tente outros valores.\n\n\n\nOutro diametro (S/N) ? N\n");
+  EXPECT_EQ(pages[17], "Outra declividade (S/N) ? N\n");
+  EXPECT_EQ(pages[18], "A ultima tentativa nao deu resultados: sem tempo de escoamento no "
+                       "trecho.\n" + Blank(8) + "Tecle ENTER para voltar ao menu...\n\n");
+}
+
+// The answers to a closing question and where each leads: the text that follows the answer.
+struct AnswerCase {
+  const char* answer;
+  bool matches;  // the one-letter answer the question names
+};
+const AnswerCase kBaseOrDiameterAnswers[] = {{"N", true},   {"n", true},    {"S", false},
+                                             {"s", false},  {"", false},    {"N ", false},
+                                             {" N", false}, {"Nao", false}};
+const AnswerCase kSlopeAnswers[] = {{"S", true},   {"s", true},    {"N", false},
+                                    {"n", false},  {"", false},    {"S ", false},
+                                    {" S", false}, {"Sim", false}};
+
+struct SectionCase {
+  const char* name;
+  std::string trial;        // from the section letter to the first closing question's answer
+  std::string question1;    // the first closing question
+  std::string again1;       // what follows an answer other than the one it names
+  std::string question2;    // the second closing question, on its own screen
+  std::string again2;       // what follows the answer the second question names
+};
+
+const SectionCase kSections[] = {
+    {"gallery", "G\n0.005\n0.8\n\n\n\n", "Outro diametro (S/N) ? ", "\fO diametro minimo vale: ",
+     "\fOutra declividade (S/N) ? ", "\fEntre com a declividade do trecho, em m/m: "},
+    {"rectangle", "R\n0.8\n0.005\n\n\n\n", "Outro valor para a base (S/N) ?",
+     "\fEntre com o valor da base da vala, em metros: ", "\fOutro valor de declividade (S/N) ?",
+     "\fEntre com o valor da declividade do trecho, em m/m: "},
+    {"trapezoid", "T\n0.8\n0.005\n\n\n\n", "Outro valor para a base (S/N) ?",
+     "Entre com o valor da base menor da secao trapezoidal, em metros: ",
+     "\fOutro valor de declividade (S/N) ?",
+     "\fEntre com o valor da declividade do trecho, em m/m: "},
+};
+
+const std::string kToSection = kConstants + "S\n0.5\n15\n100\n\n0.015\n";
+
+// The output after the last occurrence of question + answer, up to the end-of-input line.
+std::string After(const ProgramRun& run, const std::string& questionAndAnswer) {
+  const std::size_t at = run.output.rfind(questionAndAnswer);
+  const std::size_t end = run.output.size() - kEndOfInput.size();
+  if (at == std::string::npos || run.output.size() < kEndOfInput.size() ||
+      run.output.compare(end, kEndOfInput.size(), kEndOfInput) != 0) {
+    return "<not found>";
+  }
+  const std::size_t from = at + questionAndAnswer.size();
+  return run.output.substr(from, end - from);
+}
+
+TEST(ReachSizing, ClosingQuestionsMatchOnlyTheWholeOneLetterAnswer) {
+  for (const SectionCase& section : kSections) {
+    for (const AnswerCase& c : kBaseOrDiameterAnswers) {
+      const ProgramRun run = RunOption3(kToSection + section.trial + c.answer + "\n", false);
+      EXPECT_EQ(run.status, 99);
+      const std::string next = After(run, section.question1 + c.answer + "\n");
+      EXPECT_THAT(next, StartsWith(c.matches ? section.question2 : section.again1))
+          << section.name << " [" << c.answer << "]";
+    }
+    for (const AnswerCase& c : kSlopeAnswers) {
+      const ProgramRun run =
+          RunOption3(kToSection + section.trial + "N\n" + c.answer + "\n", false);
+      EXPECT_EQ(run.status, 99);
+      const std::string next = After(run, section.question2 + c.answer + "\n");
+      EXPECT_THAT(next, StartsWith(c.matches ? section.again2
+                                             : "\fIntensidade no final do trecho simples: i = "))
+          << section.name << " [" << c.answer << "]";
+    }
+  }
+}
+
+// Values outside the domain of the formulas: a message, and the same prompt again.
+struct RefusalCase {
+  std::string answers;  // up to the prompt
+  std::string prompt;
+  std::string value;
+  std::string message;
+};
+
+TEST(ReachSizing, ValuesOutsideTheFormulasAreAskedAgain) {
+  const std::string multiple = kConstants + "N\n";
+  const std::string count =
+      "Entre com o numero de contribuicoes para o trecho em questao (max. 10): ";
+  const std::string countMessage = "O numero de contribuicoes deve estar entre 1 e 10.";
+  const std::string toN = kConstants + "S\n0.5\n15\n100\n\n";
+  const std::string slope = "Entre com a declividade do trecho, em m/m: ";
+  const std::string ditchSlope = "Entre com o valor da declividade do trecho, em m/m: ";
+  const std::string slopeMessage = "A declividade deve ser maior que zero.";
+  const std::string flowMessage = "A vazao deve ser maior que zero.";
+  const RefusalCase cases[] = {
+      {multiple, count, "0", countMessage},
+      {multiple, count, "11", countMessage},
+      {multiple, count, "-3", countMessage},
+      {multiple, count, "65547", countMessage},  // its low 16 bits are 11
+      {multiple + "1\n", "Entre com o valor da vazao numero 1, em m3/s: ", "0", flowMessage},
+      {multiple + "2\n0.3\n120\n10\n0.2\n", "Entre com o valor da intensidade 2, em mm/h: ", "0",
+       "A intensidade deve ser maior que zero."},
+      {multiple + "1\n0.3\n", "Entre com o valor da intensidade 1, em mm/h: ", "-120",
+       "A intensidade deve ser maior que zero."},
+      {kConstants + "S\n", "Entre com a vazao da bacia contribuinte, em m3/s: ", "0", flowMessage},
+      {kConstants + "S\n", "Entre com a vazao da bacia contribuinte, em m3/s: ", "-0.5",
+       flowMessage},
+      {toN, "Valor de \"n\" adotado: ", "0", "O valor de n deve ser maior que zero."},
+      {toN, "Valor de \"n\" adotado: ", "-0.013", "O valor de n deve ser maior que zero."},
+      {toN + "0.013\n", kSectionPrompt, "X", "Sistema desconhecido: responda G, T ou R."},
+      {toN + "0.013\n", kSectionPrompt, "G ", "Sistema desconhecido: responda G, T ou R."},
+      {toN + "0.013\nG\n", slope, "0", slopeMessage},
+      {toN + "0.013\nG\n0.005\n", "Entre com o diametro desejado (em metros): ", "0",
+       "O diametro deve ser maior que zero."},
+      {toN + "0.013\nR\n", "Entre com o valor da base da vala, em metros: ", "0",
+       "A base deve ser maior que zero."},
+      {toN + "0.013\nR\n0.8\n", ditchSlope, "-0.005", slopeMessage},
+      {toN + "0.013\nT\n", "Entre com o valor da base menor da secao trapezoidal, em metros: ",
+       "-0.1", "A base nao pode ser negativa."},
+      {toN + "0.013\nT\n0\n", ditchSlope, "0", slopeMessage},
+  };
+  for (const RefusalCase& c : cases) {
+    const ProgramRun run = RunOption3(c.answers + c.value + "\n", false);
+    EXPECT_EQ(run.status, 99) << c.value;
+    // The section letter is asked on a cleared screen, the numbers below the refusal.
+    const std::string again = c.prompt == kSectionPrompt ? "\f" + c.message + "\n" + c.prompt
+                                                         : c.message + "\n" + c.prompt;
+    EXPECT_THAT(run.output, ::testing::EndsWith(c.prompt + c.value + "\n" + again + kEndOfInput))
+        << c.prompt << c.value;
+  }
+}
+
+TEST(ReachSizing, EndOfReachWithoutAPositiveArgumentOfTheRainfallEquation) {
+  struct Case {
+    std::string constants;
+    std::string firstLine;
+  } cases[] = {
+      {"1\n0\n-0.75\n0.25\n",
+       "Intensidade no final do trecho nao calculada: A deve ser maior que zero."},
+      {"1\n-40\n-0.75\n0.25\n",
+       "Intensidade no final do trecho nao calculada: A deve ser maior que zero."},
+      {"1\n40\n-0.75\n-1\n",  // tc / 60 + C = 0.264686 - 1
+       "Intensidade no final do trecho nao calculada: tc / 60 + C deve ser maior que zero."},
+  };
+  for (const Case& c : cases) {
+    const ProgramRun run = RunOption3(c.constants + "S\n0.5\n15\n100\n\n0.013\nG\n0.005\n0.8\n" +
+                                      "\n\n\nN\nN\n\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::vector<std::string> pages = run.Pages();
+    ASSERT_EQ(pages.size(), 19u);
+    EXPECT_EQ(pages[16], c.firstLine + "\n\n" +
+                             "Tempo de concentracao no final do trecho simples: tc =  15.881min\n" +
+                             Blank(8) + "Tecle ENTER para voltar ao menu...\n\n");
+  }
+}
+
+}  // namespace

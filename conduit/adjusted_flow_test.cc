@@ -18,7 +18,8 @@ Contributions Make(std::initializer_list<std::array<double, 3>> rows) {
 }
 
 TEST(AdjustFlow, ThreeContributionsScaledToTheCriticalIntensity) {
-  const AdjustedFlow adjusted = AdjustFlow(Make({{0.30, 120, 10}, {0.20, 100, 15}, {0.10, 130, 8}}));
+  const AdjustedFlow adjusted =
+      AdjustFlow(Make({{0.30, 120, 10}, {0.20, 100, 15}, {0.10, 130, 8}}));
   EXPECT_EQ(adjusted.k, 1);  // the second typed
   EXPECT_EQ(FormatFixed(adjusted.Ti, 7, 3), " 15.000");
   EXPECT_NEAR(adjusted.Q, 0.526923, 0.0000005);

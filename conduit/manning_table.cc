@@ -42,7 +42,8 @@ void WriteLine(Console& console, const char* text) {
 void ShowManningTable(Console& console) {
   WriteLine(console, "          Escolha o coeficiente de rugosidade de Manning (n):");
   WriteLine(console, kRuleOfStars);
-  WriteLine(console, "                    NATUREZA DAS PAREDES                       VALORES DE n  ");
+  WriteLine(console,
+            "                    NATUREZA DAS PAREDES                       VALORES DE n  ");
   WriteLine(console, kRuleOfStars);
   for (const char* row : kFirstPageRows) WriteLine(console, row);
   EndLine(console);

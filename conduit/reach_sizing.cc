@@ -125,7 +125,8 @@ void WriteEndOfReach(Console& console, const RainfallConstants& constants, doubl
   // concentration time at the end of the reach, min
   const double tc = Ti + Te;
   if (!std::isfinite(tc)) {
-    WriteText(console, "O tempo de concentracao no final do trecho esta fora do alcance do calculo.");
+    WriteText(console,
+              "O tempo de concentracao no final do trecho esta fora do alcance do calculo.");
     EndLine(console);
     return;
   }

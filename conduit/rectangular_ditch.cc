@@ -91,8 +91,9 @@ void SizeRectangularDitch(Console& console, double& Te, double n, double L, doub
                            "A base deve ser maior que zero.");
     }
     ClearScreen(console);
-    const double S = ReadPositiveReal(console, "Entre com o valor da declividade do trecho, em m/m: ",
-                                      "A declividade deve ser maior que zero.");
+    const double S =
+        ReadPositiveReal(console, "Entre com o valor da declividade do trecho, em m/m: ",
+                         "A declividade deve ser maior que zero.");
 
     const RectangularResults trial = RectangularTrial(n, L, Q, b, S);
     ClearScreen(console);

@@ -109,8 +109,9 @@ void SizeTrapezoidalDitch(Console& console, double& Te, double n, double L, doub
                               "A base nao pode ser negativa.");
     }
     ClearScreen(console);
-    const double S = ReadPositiveReal(console, "Entre com o valor da declividade do trecho, em m/m: ",
-                                      "A declividade deve ser maior que zero.");
+    const double S =
+        ReadPositiveReal(console, "Entre com o valor da declividade do trecho, em m/m: ",
+                         "A declividade deve ser maior que zero.");
 
     const TrapezoidalResults trial = TrapezoidalTrial(n, L, Q, b, S);
     ClearScreen(console);

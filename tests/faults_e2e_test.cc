@@ -1,0 +1,155 @@
+// The program under faults of its surroundings: the constants file cannot be written, the disk
+// fills, the process is killed while storing, a data file is not a readable text. In every case
+// abc holds its old or its new content, whole, and nothing else is left in the folder.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "tests/program_runner.h"
+
+namespace {
+
+const std::string kOld = "  40.0000\r\n  -0.7500\r\n   0.2500\r\n";
+const std::string kNew = "  60.0000\r\n  -0.8000\r\n   0.2000\r\n";
+// Option 2 with constants typed and one catchment computed, back at the menu.
+const std::string kStoreAndCompute = "2\n1\n60\n-0.8\n0.2\n200\n1\n0.9\n50000\nN\n";
+
+// Runs the program as an unprivileged user when the tests run as root, who ignores file modes.
+std::vector<std::string> AsUnprivilegedUser() {
+  if (geteuid() != 0) return {};
+  return {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"};
+}
+
+std::vector<std::string> DataFiles() { return {"GUMBEL.TXT", "PORC1H.TXT", "PORC6MIN.TXT"}; }
+
+std::vector<std::string> WithData(std::vector<std::string> names) {
+  for (const auto& name : DataFiles()) names.push_back(name);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(Faults, ReadOnlyFolderIsRunTimeError5) {
+  ScratchFolder folder;
+  folder.Write("abc", kOld);
+  chmod(folder.File("abc").c_str(), 0644);
+  chmod(folder.Path().c_str(), 0555);
+  const ProgramRun run = RunProgram(kStoreAndCompute + "4\n", folder, 30, AsUnprivilegedUser());
+  chmod(folder.Path().c_str(), 0755);
+  EXPECT_EQ(run.status, 5) << run.output;
+  EXPECT_NE(run.output.find("Valor de C = 0.2\nRuntime error 005 at "), std::string::npos) << run.output;
+  EXPECT_EQ(folder.Read("abc"), kOld);
+  EXPECT_EQ(folder.Names(), WithData({"abc"}));
+}
+
+TEST(Faults, ReadOnlyConstantsFileIsRunTimeError5) {
+  ScratchFolder folder;
+  folder.Write("abc", kOld);
+  chmod(folder.File("abc").c_str(), 0444);
+  chmod(folder.Path().c_str(), 0777);
+  const ProgramRun run = RunProgram(kStoreAndCompute + "4\n", folder, 30, AsUnprivilegedUser());
+  EXPECT_EQ(run.status, 5) << run.output;
+  EXPECT_EQ(folder.Read("abc"), kOld);
+  EXPECT_EQ(folder.Names(), WithData({"abc"}));
+}
+
+TEST(Faults, FullDiskIsRunTimeError101) {
+  ScratchFolder folder;
+  folder.Write("abc", kOld);
+  const ProgramRun run = RunProgram(kStoreAndCompute + "4\n", folder, 30, {"prlimit", "--fsize=10", "--"});
+  EXPECT_EQ(run.status, 101) << run.output;
+  EXPECT_NE(run.output.find("Valor de C = 0.2\nRuntime error 101 at "), std::string::npos) << run.output;
+  EXPECT_EQ(folder.Read("abc"), kOld);
+  EXPECT_EQ(folder.Names(), WithData({"abc"}));
+}
+
+// Starts the program on answers that store the constants again and again, and kills it after
+// the given time.
+void RunAndKill(const ScratchFolder& folder, const std::string& answersFile,
+                std::chrono::microseconds after) {
+  const pid_t child = fork();
+  if (child == 0) {
+    const int in = open(answersFile.c_str(), O_RDONLY);
+    const int out = open("/dev/null", O_WRONLY);
+    dup2(in, STDIN_FILENO);
+    dup2(out, STDOUT_FILENO);
+    if (chdir(folder.Path().c_str()) != 0) _exit(126);
+    execl(DRENAGEM_BINARY, DRENAGEM_BINARY, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  std::this_thread::sleep_for(after);
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+}
+
+TEST(Faults, KilledWhileStoringLeavesAWholeFile) {
+  ScratchFolder answers(false);
+  std::string script;
+  for (int k = 0; k < 300; ++k) {
+    script += k % 2 == 0 ? kStoreAndCompute
+                         : "3\n1\n40\n-0.75\n0.25\nS\n0.5\n15\n100\n\n\n0.013\nG\n0.005\n0.8\n"
+                           "\n\n\nN\nN\n\n";
+  }
+  answers.Write("answers", script);
+  std::mt19937 random(12345);
+  std::uniform_int_distribution<int> delay(0, 40000);
+  for (int trial = 0; trial < 40; ++trial) {
+    ScratchFolder folder(false);
+    folder.Write("abc", kOld);
+    RunAndKill(folder, answers.File("answers"), std::chrono::microseconds(delay(random)));
+    const std::string content = folder.Read("abc");
+    EXPECT_TRUE(content == kOld || content == kNew) << "trial " << trial << ": " << content;
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"abc"}) << "trial " << trial;
+  }
+}
+
+// Option 1 loads the frequency-factor table right after the title card.
+ProgramRun RunOptionOne(const ScratchFolder& folder, const std::vector<std::string>& wrapper = {}) {
+  return RunProgram("1\n10\n", folder, 60, wrapper);
+}
+
+TEST(Faults, DataFileThatIsAFolderIsRunTimeError5) {
+  ScratchFolder folder;
+  folder.Write("abc", kOld);
+  std::remove(folder.File("GUMBEL.TXT").c_str());
+  mkdir(folder.File("GUMBEL.TXT").c_str(), 0755);
+  const ProgramRun run = RunOptionOne(folder);
+  EXPECT_EQ(run.status, 5) << run.output;
+  EXPECT_TRUE(run.output.ends_with("\nRuntime error 005 at " + run.output.substr(run.output.size() - 11)))
+      << run.output;
+  EXPECT_EQ(folder.Read("abc"), kOld);
+}
+
+TEST(Faults, UnreadableDataFileIsRunTimeError5) {
+  ScratchFolder folder;
+  folder.Write("abc", kOld);
+  chmod(folder.Path().c_str(), 0755);
+  chmod(folder.File("GUMBEL.TXT").c_str(), 0);
+  const ProgramRun run = RunOptionOne(folder, AsUnprivilegedUser());
+  EXPECT_EQ(run.status, 5) << run.output;
+  EXPECT_NE(run.output.find("Runtime error 005 at "), std::string::npos) << run.output;
+  EXPECT_EQ(folder.Read("abc"), kOld);
+}
+
+TEST(Faults, BinaryGarbageInADataFileIsRunTimeError106) {
+  ScratchFolder folder;
+  folder.Write("abc", kOld);
+  std::string garbage;
+  std::mt19937 random(7);
+  for (int k = 0; k < 4096; ++k) garbage += static_cast<char>(random() % 256);
+  garbage[0] = '\x81';  // no value of the table can be read from it
+  folder.Write("GUMBEL.TXT", garbage);
+  const ProgramRun run = RunOptionOne(folder);
+  EXPECT_EQ(run.status, 106) << run.output;
+  EXPECT_NE(run.output.find("Runtime error 106 at "), std::string::npos);
+  EXPECT_EQ(folder.Read("abc"), kOld);
+}
+
+}  // namespace

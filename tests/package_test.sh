@@ -33,7 +33,7 @@ status=0
 (cd "$scratch/project" && timeout 30 "$scratch/root/usr/bin/drenagem" <"$scratch/answers" >"$scratch/screen") ||
   status=$?
 [ "$status" -eq 0 ] || { echo "packaged program ended with status $status"; cat "$scratch/screen"; exit 1; }
-grep -qxF 'VAZAO da bacia: Q = 1722.482 l/s  ou  Q =    1.722 m3/s' "$scratch/screen" ||
+tr '\f' '\n' <"$scratch/screen" | grep -qxF 'VAZAO da bacia: Q = 1722.482 l/s  ou  Q =    1.722 m3/s' ||
   { echo "packaged program did not compute the catchment"; cat "$scratch/screen"; exit 1; }
 [ "$(cat "$scratch/project/abc" | tr -d '\r')" = "$(printf '  60.0000\n  -0.8000\n   0.2000')" ] ||
   { echo "packaged program did not store abc"; exit 1; }

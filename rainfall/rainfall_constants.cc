@@ -1,6 +1,8 @@
 #include "rainfall/rainfall_constants.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,12 +18,31 @@ namespace {
   RunTimeError(code);
 }
 
+// A temporary file of a store that was killed between naming it and renaming it: removed by
+// the next store. Files of processes still running are left alone.
+void RemoveStaleTemporaries() {
+  DIR* folder = opendir(".");
+  if (folder == nullptr) return;
+  const std::string prefix = std::string(kConstantsFile) + ".";
+  while (const dirent* entry = readdir(folder)) {
+    const std::string name = entry->d_name;
+    if (!name.starts_with(prefix) || !name.ends_with(".tmp")) continue;
+    const std::string pid = name.substr(prefix.size(), name.size() - prefix.size() - 4);
+    if (pid.empty() || pid.size() > 9 || pid.find_first_not_of("0123456789") != std::string::npos) continue;
+    if (std::stol(pid) != getpid() && kill(static_cast<pid_t>(std::stol(pid)), 0) != 0 && errno == ESRCH) {
+      unlink(name.c_str());
+    }
+  }
+  closedir(folder);
+}
+
 }  // namespace
 
 // The new content is written to an unnamed file in the same folder (a named temporary file
 // where the file system has none), flushed to disk, given a temporary name and renamed over the
 // old file: a failure or a kill half-way leaves the former file whole, and one before the
-// naming leaves nothing behind.
+// naming leaves nothing behind (one between naming and renaming, a temporary file that the
+// next store removes).
 void StoreRainfallConstants(const RainfallConstants& constants) {
   const std::string content = FormatFixed(constants.A, 9, 4) + "\r\n" +
                               FormatFixed(constants.B, 9, 4) + "\r\n" +
@@ -29,6 +50,7 @@ void StoreRainfallConstants(const RainfallConstants& constants) {
   if (access(kConstantsFile, F_OK) == 0 && access(kConstantsFile, W_OK) != 0) {
     RunTimeError(kErrAccessDenied);  // a read-only file is not replaced
   }
+  RemoveStaleTemporaries();
   const std::string temporary =
       std::string(kConstantsFile) + "." + std::to_string(getpid()) + ".tmp";
   bool named = false;
@@ -51,10 +73,10 @@ void StoreRainfallConstants(const RainfallConstants& constants) {
       AbandonStore(temporary, fd, CreateErrorCode(errno));
     }
   }
-  if (close(fd) != 0) AbandonStore(temporary, -1, WriteErrorCode(errno));
   if (std::rename(temporary.c_str(), kConstantsFile) != 0) {
-    AbandonStore(temporary, -1, CreateErrorCode(errno));
+    AbandonStore(temporary, fd, CreateErrorCode(errno));
   }
+  if (close(fd) != 0) RunTimeError(WriteErrorCode(errno));
   const int folder = open(".", O_RDONLY | O_CLOEXEC);
   if (folder >= 0) {
     fsync(folder);

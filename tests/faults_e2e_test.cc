@@ -106,6 +106,11 @@ TEST(Faults, KilledWhileStoringLeavesAWholeFile) {
     RunAndKill(folder, answers.File("answers"), std::chrono::microseconds(delay(random)));
     const std::string content = folder.Read("abc");
     EXPECT_TRUE(content == kOld || content == kNew) << "trial " << trial << ": " << content;
+    // A kill between naming the new file and renaming it may leave it; the next store
+    // removes it.
+    const ProgramRun next = RunProgram("2\n1\n1\n2\n3\n", folder, 20);
+    EXPECT_EQ(next.status, 99);
+    EXPECT_EQ(folder.Read("abc"), "   1.0000\r\n   2.0000\r\n   3.0000\r\n");
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"abc"}) << "trial " << trial;
   }
 }

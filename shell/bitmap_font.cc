@@ -101,7 +101,8 @@ constexpr GlyphTable BuildGlyphs() {
   GlyphTable glyphs{};
   for (int g = 0; g < kGlyphCount; ++g) {
     const int band = g / kGlyphsPerBand;
-    const int glyphsInBand = band < kBandCount - 1 ? kGlyphsPerBand : kGlyphCount - band * kGlyphsPerBand;
+    const int glyphsInBand =
+        band < kBandCount - 1 ? kGlyphsPerBand : kGlyphCount - band * kGlyphsPerBand;
     const std::size_t first = static_cast<std::size_t>((g % kGlyphsPerBand) * (kMarksWide + 1));
     for (int row = 0; row < kGlyphSize; ++row) {
       const std::string_view line = kGlyphSheet[band][row];

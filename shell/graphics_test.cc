@@ -134,9 +134,10 @@ TEST_F(Drawing, JustificationPlacesTheTextBoxAroundThePoint) {
     VerticalJustification vertical;
     int left, top;  // of the text box "MM" at size 2 (32 by 16) drawn at (100, 100)
   };
-  for (const Case& c : {Case{HorizontalJustification::kLeft, VerticalJustification::kTop, 100, 100},
-                        Case{HorizontalJustification::kCentre, VerticalJustification::kCentre, 84, 92},
-                        Case{HorizontalJustification::kRight, VerticalJustification::kBottom, 68, 84}}) {
+  using H = HorizontalJustification;
+  using V = VerticalJustification;
+  for (const Case& c : {Case{H::kLeft, V::kTop, 100, 100}, Case{H::kCentre, V::kCentre, 84, 92},
+                        Case{H::kRight, V::kBottom, 68, 84}}) {
     display_.Open();
     display_.SetTextJustification(c.horizontal, c.vertical);
     display_.SetTextStyle(TextFont::kBitmap8x8, TextDirection::kHorizontal, 2);

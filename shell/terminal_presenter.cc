@@ -154,8 +154,9 @@ void WriteBraille(std::string& text, unsigned pattern) {
 }  // namespace
 
 std::string RenderFramebuffer(const Framebuffer& frame, TerminalSize size) {
-  const StrokeCoverage strokes(frame, size);
   std::string text;
+  if (size.columns < 1 || size.rows < 1) return text;
+  const StrokeCoverage strokes(frame, size);
   for (int row = 0; row < size.rows; ++row) {
     text += "\x1b[" + std::to_string(row + 1) + ";1H";
     bool coloured = false;

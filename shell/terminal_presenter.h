@@ -34,8 +34,8 @@ std::optional<TerminalSize> GraphicsSizeFor(std::string_view term,
 std::optional<TerminalSize> ProbeTerminal();
 
 // One text row per terminal row, each placed by a cursor move, so that nothing scrolls. A
-// cell shows the commonest colour of its pixels as background and, in braille dots (2 across,
-// 4 down), where the next commonest colour lies.
+// cell's background is the commonest colour of its pixels other than white; the white strokes
+// (lines and text) are braille dots over it, 2 across and 4 down. Empty for a size below 1 x 1.
 std::string RenderFramebuffer(const Framebuffer& frame, TerminalSize size);
 
 // Off a terminal the screen is drawn off screen only: it opens and shows nothing. On a

@@ -37,7 +37,8 @@ struct FailingOutput : GraphicsOutput {
 Framebuffer DrawCard() {
   RecordingOutput output;
   GraphicsDisplay display(output);
-  const ScriptedRun run = RunScripted("", [&](Console& console) { ShowTitleScreen(console, display); });
+  const ScriptedRun run =
+      RunScripted("", [&](Console& console) { ShowTitleScreen(console, display); });
   EXPECT_FALSE(run.stop.has_value());
   EXPECT_EQ(output.log, "open show close ");
   return output.shown.value_or(Framebuffer());

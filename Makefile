@@ -4,7 +4,7 @@ BUILD := build
 ASAN_BUILD := build-sanitize
 FUZZ_BUILD := build-fuzz
 
-.PHONY: build run test install package clean
+.PHONY: build run test bench install package clean
 
 build:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -26,6 +26,11 @@ test: build
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DDRENAGEM_SANITIZE=ON
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Benchmarks: the inner loops, then whole scripted sessions against cat.
+bench: build
+	$(BUILD)/bench/drenagem_bench
+	bench/session_bench.sh $(BUILD)/drenagem
 
 # Installs into PREFIX (default /usr/local): make install PREFIX=$$HOME/.local
 PREFIX ?= /usr/local

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Times whole scripted sessions of options 2 and 3 against `cat` of the same answers, and
+# measures the program's peak memory.
+set -euo pipefail
+binary=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+data=$(cd "$(dirname "$0")/../data" && pwd)
+runs=${RUNS:-200}
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+cp "$data"/*.TXT "$scratch/"
+cd "$scratch"
+printf '  60.0000\r\n  -0.8000\r\n   0.2000\r\n' >abc
+printf '2\n2\n200\n1\n0.9\n50000\ns\n1000\n3\n0.5\n10\n200000\nN\n4\n' >option2
+printf '3\n2\nS\n0.5\n15\n100\n\n0.013\nG\n0.005\n0.8\n\n\n\nN\nN\n\n4\n' >option3
+
+elapsed() {  # elapsed COMMAND INPUT: seconds for RUNS runs
+  local start end
+  start=$(date +%s%N)
+  for _ in $(seq "$runs"); do "$1" <"$2" >/dev/null; done
+  end=$(date +%s%N)
+  echo "scale=6; ($end - $start) / 1000000000" | bc
+}
+for session in option2 option3; do
+  program=$(elapsed "$binary" "$session")
+  baseline=$(elapsed cat "$session")
+  memory=$(/usr/bin/time -f %M "$binary" <"$session" 2>&1 >/dev/null | tail -n 1)
+  printf '%s: %d runs, drenagem %.3f s, cat %.3f s, ratio %.2f, peak memory %d KiB\n' \
+    "$session" "$runs" "$program" "$baseline" "$(echo "scale=4; $program / $baseline" | bc)" "$memory"
+done

@@ -27,3 +27,17 @@ double ReadNonNegativeReal(Console& console, std::string_view prompt, std::strin
 bool AnswerIs(const std::string& answer, std::string_view upper, std::string_view lower) {
   return answer == upper || answer == lower;
 }
+
+NextTrial AskForNextTrial(Console& console, std::string_view firstQuestion,
+                          std::string_view secondQuestion) {
+  EndLine(console);
+  EndLine(console);
+  EndLine(console);
+  WriteText(console, firstQuestion);
+  if (!AnswerIs(ReadAnswer(console), "N", "n")) return NextTrial::kChangeFirst;
+  ClearScreen(console);
+  WriteText(console, secondQuestion);
+  if (AnswerIs(ReadAnswer(console), "S", "s")) return NextTrial::kChangeSecond;
+  ClearScreen(console);
+  return NextTrial::kFinished;
+}

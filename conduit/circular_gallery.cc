@@ -136,21 +136,9 @@ void SizeCircularGallery(Console& console, double& Te, double n, double L, doubl
       WriteFailedTrial(console, trial.outcome);
       Te = kNoFlowTime;
     }
-    EndLine(console);
-    EndLine(console);
-    EndLine(console);
-
-    WriteText(console, "Outro diametro (S/N) ? ");
-    if (!AnswerIs(ReadAnswer(console), "N", "n")) {
-      newSlope = false;
-      continue;
-    }
-    ClearScreen(console);
-    WriteText(console, "Outra declividade (S/N) ? ");
-    if (!AnswerIs(ReadAnswer(console), "S", "s")) {
-      ClearScreen(console);
-      return;
-    }
-    newSlope = true;
+    const NextTrial next =
+        AskForNextTrial(console, "Outro diametro (S/N) ? ", "Outra declividade (S/N) ? ");
+    if (next == NextTrial::kFinished) return;
+    newSlope = next == NextTrial::kChangeSecond;
   }
 }

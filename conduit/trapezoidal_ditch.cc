@@ -122,21 +122,10 @@ void SizeTrapezoidalDitch(Console& console, double& Te, double n, double L, doub
       WriteFailedTrial(console, trial.outcome);
       Te = kNoFlowTime;
     }
-    EndLine(console);
-    EndLine(console);
-    EndLine(console);
-
-    WriteText(console, "Outro valor para a base (S/N) ?");
-    if (!AnswerIs(ReadAnswer(console), "N", "n")) {
-      newBase = true;
-      continue;
-    }
-    ClearScreen(console);
-    WriteText(console, "Outro valor de declividade (S/N) ?");
-    if (!AnswerIs(ReadAnswer(console), "S", "s")) {
-      ClearScreen(console);
-      return;
-    }
-    newBase = false;
+    const NextTrial next =
+        AskForNextTrial(console, "Outro valor para a base (S/N) ?",
+                        "Outro valor de declividade (S/N) ?");
+    if (next == NextTrial::kFinished) return;
+    newBase = next == NextTrial::kChangeFirst;
   }
 }

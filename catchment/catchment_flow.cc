@@ -27,15 +27,6 @@ const char* const kBeyondRange =
     "Calculo impossivel: os valores dados levam a um numero grande demais.";
 const char* const kBackToMenu = "Tecle ENTER para voltar ao menu...";
 
-void WriteLine(Console& console, std::string_view text) {
-  WriteText(console, text);
-  EndLine(console);
-}
-
-void WriteEmptyLines(Console& console, int count) {
-  for (int k = 0; k < count; ++k) EndLine(console);
-}
-
 // Says why no flow can be computed and waits for ENTER; the caller then returns to the menu.
 void ReportImpossibleCalculation(Console& console, std::string_view message) {
   EndLine(console);
@@ -138,17 +129,11 @@ bool ComputeOneCatchment(Console& console, const RainfallConstants& constants) {
   ClearScreen(console);
   WriteText(console, "VAZAO da bacia: Q = ");
   WriteFixed(console, Qls, 8, 3);
-  WriteText(console, " l/s  ou  Q = ");
-  WriteFixed(console, Qm3, 8, 3);
-  WriteLine(console, " m3/s");
+  WriteValueLine(console, " l/s  ou  Q = ", Qm3, 8, 3, " m3/s");
   EndLine(console);
-  WriteText(console, "INTENSIDADE da chuva: I = ");
-  WriteFixed(console, i, 8, 3);
-  WriteLine(console, " mm/h");
+  WriteValueLine(console, "INTENSIDADE da chuva: I = ", i, 8, 3, " mm/h");
   EndLine(console);
-  WriteText(console, "TEMPO DE ENTRADA no sistema de drenagem: Ti = ");
-  WriteFixed(console, Ti, 8, 3);
-  WriteLine(console, " min");
+  WriteValueLine(console, "TEMPO DE ENTRADA no sistema de drenagem: Ti = ", Ti, 8, 3, " min");
   return true;
 }
 

@@ -33,40 +33,16 @@ GalleryPass RunGalleryPass(double n, double Q, double S, double D, double V) {
 }
 
 void WriteGalleryResults(Console& console, const GalleryResults& trial) {
-  WriteText(console, "O valor da velocidade eh: V= ");
-  WriteFixed(console, trial.Vm, 9, 6);
-  WriteText(console, "m/s");
+  ShowTrialVelocity(console, "O valor da velocidade eh: V= ", trial.Vm);
+  WriteValueLine(console, "O valor do raio hidraulico vale: Rh= ", trial.Rh, 8, 6, "m");
   EndLine(console);
+  WriteValueLine(console, "O valor do angulo teta eh: TETA= ", trial.TETA, 9, 6, "radianos");
   EndLine(console);
-  WriteText(console, "Para consultar tabela de velocidades admissiveis, tecle ENTER...");
+  WriteValueLine(console, "A LAMINA DAGUA vale: ", trial.h, 5, 3, "m");
   EndLine(console);
-  WaitForEnter(console);
-  ShowVelocityTables(console);
-  ClearScreen(console);
-  WriteText(console, "O valor do raio hidraulico vale: Rh= ");
-  WriteFixed(console, trial.Rh, 8, 6);
-  WriteText(console, "m");
+  WriteValueLine(console, "O enchimento vale: ", trial.fill, 5, 2, " %");
   EndLine(console);
-  EndLine(console);
-  WriteText(console, "O valor do angulo teta eh: TETA= ");
-  WriteFixed(console, trial.TETA, 9, 6);
-  WriteText(console, "radianos");
-  EndLine(console);
-  EndLine(console);
-  WriteText(console, "A LAMINA DAGUA vale: ");
-  WriteFixed(console, trial.h, 5, 3);
-  WriteText(console, "m");
-  EndLine(console);
-  EndLine(console);
-  WriteText(console, "O enchimento vale: ");
-  WriteFixed(console, trial.fill, 5, 2);
-  WriteText(console, " %");
-  EndLine(console);
-  EndLine(console);
-  WriteText(console, "O valor do tempo de escoamento vale: Te= ");
-  WriteFixed(console, trial.Te, 8, 3);
-  WriteText(console, "min");
-  EndLine(console);
+  WriteValueLine(console, "O valor do tempo de escoamento vale: Te= ", trial.Te, 8, 3, "min");
 }
 
 }  // namespace
@@ -110,10 +86,7 @@ void SizeCircularGallery(Console& console, double& Te, double n, double L, doubl
                            "A declividade deve ser maior que zero.");
     }
     ClearScreen(console);
-    WriteText(console, "O diametro minimo vale: ");
-    WriteFixed(console, MinimumDiameter(n, Q, S), 6, 3);
-    WriteText(console, "m");
-    EndLine(console);
+    WriteValueLine(console, "O diametro minimo vale: ", MinimumDiameter(n, Q, S), 6, 3, "m");
     EndLine(console);
     WriteText(console, "Os diametros comerciais, em metros, existentes para tubo de concreto");
     EndLine(console);

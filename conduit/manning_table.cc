@@ -32,11 +32,6 @@ const char* const kSecondPageRows[] = {
     "Tubos de ferro fundido...........................................  0.012     ",
 };
 
-void WriteLine(Console& console, const char* text) {
-  WriteText(console, text);
-  EndLine(console);
-}
-
 }  // namespace
 
 void ShowManningTable(Console& console) {

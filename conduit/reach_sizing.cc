@@ -59,10 +59,7 @@ ReachInflow ReadContributions(Console& console) {
       ClearScreen(console);
     }
     const AdjustedFlow adjusted = AdjustFlow(contributions);
-    WriteText(console, "O maior tempo do sistema vale ");
-    WriteFixed(console, adjusted.Ti, 7, 3);
-    WriteText(console, " min");
-    EndLine(console);
+    WriteValueLine(console, "O maior tempo do sistema vale ", adjusted.Ti, 7, 3, " min");
     EndLine(console);
     EndLine(console);
     const bool usable = std::isfinite(adjusted.Qls) && adjusted.Q > 0;
@@ -148,10 +145,8 @@ void WriteEndOfReach(Console& console, const RainfallConstants& constants, doubl
   }
   EndLine(console);
   EndLine(console);
-  WriteText(console, "Tempo de concentracao no final do trecho simples: tc =");
-  WriteFixed(console, tc, 8, 3);
-  WriteText(console, "min");
-  EndLine(console);
+  WriteValueLine(console, "Tempo de concentracao no final do trecho simples: tc =",
+                 tc, 8, 3, "min");
 }
 
 }  // namespace

@@ -39,40 +39,17 @@ TrapezoidalPass RunTrapezoidalPass(double n, double Q, double b, double S, doubl
 }
 
 void WriteTrapezoidalResults(Console& console, const TrapezoidalResults& trial) {
-  WriteText(console, "O valor da velocidade eh: V = ");
-  WriteFixed(console, trial.Vm, 9, 6);
-  WriteText(console, "m/s");
+  ShowTrialVelocity(console, "O valor da velocidade eh: V = ", trial.Vm);
+  WriteValueLine(console, "O raio hidraulico vale: Rh = ", trial.Rh, 8, 6, "m");
   EndLine(console);
+  WriteValueLine(console, "A altura da LAMINA DAGUA vale: h = ", trial.h, 6, 3, "m");
   EndLine(console);
-  WriteText(console, "Para consultar tabela de velocidades admissiveis, tecle ENTER...");
+  WriteValueLine(console, "A BASE MAIOR da secao trapezoidal vale ", trial.Bm, 6, 3, "m");
   EndLine(console);
-  WaitForEnter(console);
-  ShowVelocityTables(console);
-  ClearScreen(console);
-  WriteText(console, "O raio hidraulico vale: Rh = ");
-  WriteFixed(console, trial.Rh, 8, 6);
-  WriteText(console, "m");
+  WriteValueLine(console, "Para enchimento maximo <= 90% Htotal, a altura da vala sera: ",
+                 trial.Htotal, 6, 3, "m");
   EndLine(console);
-  EndLine(console);
-  WriteText(console, "A altura da LAMINA DAGUA vale: h = ");
-  WriteFixed(console, trial.h, 6, 3);
-  WriteText(console, "m");
-  EndLine(console);
-  EndLine(console);
-  WriteText(console, "A BASE MAIOR da secao trapezoidal vale ");
-  WriteFixed(console, trial.Bm, 6, 3);
-  WriteText(console, "m");
-  EndLine(console);
-  EndLine(console);
-  WriteText(console, "Para enchimento maximo <= 90% Htotal, a altura da vala sera: ");
-  WriteFixed(console, trial.Htotal, 6, 3);
-  WriteText(console, "m");
-  EndLine(console);
-  EndLine(console);
-  WriteText(console, "O valor de Te vale: ");
-  WriteFixed(console, trial.Te, 8, 3);
-  WriteText(console, "min");
-  EndLine(console);
+  WriteValueLine(console, "O valor de Te vale: ", trial.Te, 8, 3, "min");
 }
 
 }  // namespace

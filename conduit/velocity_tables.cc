@@ -64,3 +64,12 @@ void ShowVelocityTables(Console& console) {
   ShowScreen(console, kMaximumVelocityRows);
   ShowScreen(console, kMinimumVelocityRows);
 }
+
+void ShowTrialVelocity(Console& console, std::string_view label, double Vm) {
+  WriteValueLine(console, label, Vm, 9, 6, "m/s");
+  EndLine(console);
+  WriteLine(console, "Para consultar tabela de velocidades admissiveis, tecle ENTER...");
+  WaitForEnter(console);
+  ShowVelocityTables(console);
+  ClearScreen(console);
+}

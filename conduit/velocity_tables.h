@@ -2,8 +2,14 @@
 // a section.
 #pragma once
 
+#include <string_view>
+
 #include "shell/console.h"
 
 // Maximum admissible velocities of unlined and lined channels, then minimum velocities that keep
 // suspended solids from settling; one ENTER after each screen. The second screen stays shown.
 void ShowVelocityTables(Console& console);
+
+// The velocity a trial found, "label Vm m/s", then the invitation to the tables, the two table
+// screens, and a clear screen for the trial's results.
+void ShowTrialVelocity(Console& console, std::string_view label, double Vm);

@@ -118,15 +118,9 @@ std::optional<RainfallConstants> ChooseRainfallConstants(Console& console, bool 
   if (choice == '2') {
     ClearScreen(console);
     constants = LoadRainfallConstants();
-    WriteText(console, "A = ");
-    WriteFixed(console, constants.A, 9, 4);
-    EndLine(console);
-    WriteText(console, "B = ");
-    WriteFixed(console, constants.B, 9, 4);
-    EndLine(console);
-    WriteText(console, "C = ");
-    WriteFixed(console, constants.C, 9, 4);
-    EndLine(console);
+    WriteValueLine(console, "A = ", constants.A, 9, 4, "");
+    WriteValueLine(console, "B = ", constants.B, 9, 4, "");
+    WriteValueLine(console, "C = ", constants.C, 9, 4, "");
     return constants;
   }
   return std::nullopt;

@@ -38,11 +38,6 @@ const char* FitFailure(EquationFit outcome) {
   }
 }
 
-void WriteLine(Console& console, const char* text) {
-  WriteText(console, text);
-  EndLine(console);
-}
-
 // The closing pause: three empty lines, the message, ENTER.
 void PauseBeforeMenu(Console& console) {
   EndLine(console);
@@ -85,14 +80,6 @@ int ReadReturnPeriod(Console& console) {
     if (ReturnPeriodColumn(T)) return T;
     WriteLine(console, kBadReturnPeriod);
   }
-}
-
-void WriteValueLine(Console& console, const char* label, double x, int w, int d,
-                    const char* unit) {
-  WriteText(console, label);
-  WriteFixed(console, x, w, d);
-  WriteText(console, unit);
-  EndLine(console);
 }
 
 }  // namespace

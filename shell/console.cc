@@ -110,6 +110,22 @@ void WriteFixed(Console& console, double x, int w, int d) {
 
 void WriteInteger(Console& console, long n) { console.Screen() << n; }
 
+void WriteLine(Console& console, std::string_view text) {
+  WriteText(console, text);
+  EndLine(console);
+}
+
+void WriteEmptyLines(Console& console, int count) {
+  for (int k = 0; k < count; ++k) EndLine(console);
+}
+
+void WriteValueLine(Console& console, std::string_view label, double x, int w, int d,
+                    std::string_view unit) {
+  WriteText(console, label);
+  WriteFixed(console, x, w, d);
+  WriteLine(console, unit);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Reading
 

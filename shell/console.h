@@ -2,7 +2,8 @@
 //
 //   Stopping      ProgramStop, StopProgram, RunTimeError, file error codes
 //   Sources       TextSource (keyboard or open text file), Keyboard, TextFile
-//   Screen        Console, ClearScreen, WriteText, EndLine, WriteFixed, WriteInteger
+//   Screen        Console, ClearScreen, WriteText, EndLine, WriteFixed, WriteInteger,
+//                 WriteLine, WriteEmptyLines, WriteValueLine
 //   Reading       ReadReal, ReadInteger, ReadChar, ReadText, SkipLine
 //   Phrases       ReadRealNumber, ReadIntegerNumber, ReadOneCharacter, ReadAnswer, WaitForEnter
 //   Numbers       ParseReal, ParseInteger, FormatFixed (pure, no console)
@@ -150,6 +151,11 @@ void WriteText(Console& console, std::string_view text);
 void EndLine(Console& console);
 void WriteFixed(Console& console, double x, int w, int d);
 void WriteInteger(Console& console, long n);
+void WriteLine(Console& console, std::string_view text);  // the text, then a line end
+void WriteEmptyLines(Console& console, int count);
+// label, x fixed-point with width w and d decimals, unit, line end.
+void WriteValueLine(Console& console, std::string_view label, double x, int w, int d,
+                    std::string_view unit);
 
 // ---------------------------------------------------------------------------------------------
 // Reading, from the keyboard or a text file.

@@ -14,19 +14,11 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "tests/scripted_console.h"
+
 namespace fs = std::filesystem;
 
-std::vector<std::string> ProgramRun::Pages() const {
-  std::vector<std::string> pages(1);
-  for (char c : output) {
-    if (c == '\f') {
-      pages.emplace_back();
-    } else {
-      pages.back() += c;
-    }
-  }
-  return pages;
-}
+std::vector<std::string> ProgramRun::Pages() const { return SplitAtClears(output); }
 
 ScratchFolder::ScratchFolder(bool withDataFiles) {
   std::string pattern = (fs::temp_directory_path() / "drenagem-test-XXXXXX").string();

@@ -12,19 +12,23 @@ struct ScriptedRun {
   std::string screen;               // everything written, the stop line included
   std::optional<ProgramStop> stop;  // set when the dialogue stopped the program
   int Status() const { return stop ? stop->status : -1; }
-  // The screens between clears (a clear writes a form feed off a terminal).
-  std::vector<std::string> Pages() const {
-    std::vector<std::string> pages(1);
-    for (char c : screen) {
-      if (c == '\f') {
-        pages.emplace_back();
-      } else {
-        pages.back() += c;
-      }
-    }
-    return pages;
-  }
+  std::vector<std::string> Pages() const;  // the screens between clears
 };
+
+// A screen transcript cut at its clears (a clear writes a form feed off a terminal).
+inline std::vector<std::string> SplitAtClears(const std::string& screen) {
+  std::vector<std::string> pages(1);
+  for (char c : screen) {
+    if (c == '\f') {
+      pages.emplace_back();
+    } else {
+      pages.back() += c;
+    }
+  }
+  return pages;
+}
+
+inline std::vector<std::string> ScriptedRun::Pages() const { return SplitAtClears(screen); }
 
 // Runs dialogue(console) with the given keyboard lines, as a piped session sees them: each
 // line taken is echoed, clears are form feeds, timed waits return at once.

@@ -15,18 +15,22 @@ double ComputeStandardDeviation(const double x[], int N, double mean) {
 }
 
 double ComputeProbableMaximumPrecipitation(double K, double s, double mean) {
+  // 1.1 turns the depth of one rain day (the gauge's daily reading) into that of 24 hours
   return ((K * s) + mean) * 1.1;
 }
 
+// The depth of 6 minutes (mm) times 10 is its intensity in mm/h (60 / 6 = 10).
 double ComputeSixMinuteIntensity(double Pmax, double p6) { return ((0.01 * Pmax) * p6) * 10; }
 
 double ComputeOneHourIntensity(double Pmax, double p1) { return (0.01 * Pmax) * p1; }
 
 double ComputeDailyIntensity(double Pmax) { return Pmax / 24; }
 
+// ln(x) / ln(10), not std::log10: the order of operations keeps the printed digits.
 double DecimalLogarithm(double x) { return std::log(x) / std::log(10.0); }
 
 double ModelRatio(double C) {
+  // t = 0.1, 1 and 24 hours: 6 minutes, 1 hour, 24 hours
   return std::log((C + 0.1) / (C + 1)) / std::log((C + 1) / (C + 24));
 }
 
@@ -35,15 +39,17 @@ FitOfC FitC(double lg6, double lg1, double lg24) {
   fit.R = (lg6 - lg1) / (lg1 - lg24);
   if (!std::isfinite(fit.R)) return fit;
   const double R = fit.R;
-  double C = 1;
+  double C = kStartOfC;
   double F = ModelRatio(C);
   double diff;
+  // C moves by repeated addition or subtraction to the running value, never as 1 - steps * step:
+  // the printed C keeps the rounding of every step.
   if (R > F) {
     // C falls.
     diff = R - F;
-    while (diff > 0.000001) {
+    while (diff > kFitTolerance) {
       if (fit.steps == kMaxFallingSteps) return fit;
-      C = C - 0.0001;
+      C = C - kStepOfC;
       F = ModelRatio(C);
       diff = R - F;
       ++fit.steps;
@@ -52,9 +58,9 @@ FitOfC FitC(double lg6, double lg1, double lg24) {
     // C rises; F stays above its limit 0.9 / 23, so a ratio at or below it is never met.
     if (R <= 0.9 / 23) return fit;
     diff = F - R;
-    while (diff > 0.000001) {
+    while (diff > kFitTolerance) {
       if (fit.steps == kMaxRisingSteps) return fit;
-      C = C + 0.0001;
+      C = C + kStepOfC;
       F = ModelRatio(C);
       diff = F - R;
       ++fit.steps;
@@ -71,6 +77,7 @@ double ComputeB(double i6, double i1, double C) {
 }
 
 double ComputeA(double i6, double B, double C) {
+  // i6 / (C + 0.1)^B as exp of a difference of logs, in this order: the printed digits keep it
   return std::exp(std::log(i6) - B * std::log(C + 0.1));
 }
 

@@ -5,7 +5,8 @@
 //   Depth        ComputeProbableMaximumPrecipitation
 //   Intensities  ComputeSixMinuteIntensity, ComputeOneHourIntensity, ComputeDailyIntensity,
 //                DecimalLogarithm
-//   Fit          ModelRatio, FitC, ComputeB, ComputeA, FitRainfallEquation
+//   Fit of C     ModelRatio, kStepOfC, kFitTolerance, kMaxFallingSteps, kMaxRisingSteps, FitC
+//   Constants    ComputeB, ComputeA, FitRainfallEquation
 #pragma once
 
 #include "rainfall/rainfall_constants.h"
@@ -34,21 +35,32 @@ double DecimalLogarithm(double x);
 // very large values above C = -0.1 towards 0.9 / 23.
 double ModelRatio(double C);
 
-// The walk of C from 1 by steps of 0.0001 until F(C) comes within 0.000001 of the observed
-// ratio R = (lg6 - lg1) / (lg1 - lg24) or passes it.
+// The walk of C from kStartOfC by steps of kStepOfC until F(C) comes within kFitTolerance of
+// the observed ratio R = (lg6 - lg1) / (lg1 - lg24) or passes it.
+inline constexpr double kStartOfC = 1;           // hours
+inline constexpr double kStepOfC = 0.0001;       // hours, added to or taken from the running C
+inline constexpr double kFitTolerance = 0.000001;  // on the signed difference of R and F
+
 struct FitOfC {
   bool fitted = false;  // false: R lies where the walk would never end or reach C = -0.1
   double R = 0;
-  double C = 1;
+  double C = kStartOfC;
   double diff = 0;      // the signed difference that ended the walk
   long steps = 0;
 };
 
-// Steps of the falling walk before C would reach -0.1 (C = -0.0999 after the last one).
-inline constexpr long kMaxFallingSteps = 10999;
-// Steps of the rising walk before C would pass 10000 hours; beyond, F differs from its limit
-// 0.9 / 23 by less than 0.00005 and the walk is given up.
-inline constexpr long kMaxRisingSteps = 99990000;
+// The bounds of the walk: ln(C + 0.1) needs C above -0.1; beyond C = 10000 hours F differs from
+// its limit 0.9 / 23 by less than 0.00005 and the walk is given up.
+inline constexpr double kLowestC = -0.1;   // hours, never reached
+inline constexpr double kHighestC = 10000; // hours
+
+// The number of whole steps of C in a span of hours (the span a multiple of the step).
+constexpr long StepsOfC(double span) { return static_cast<long>(span / kStepOfC + 0.5); }
+
+// Steps of the falling walk before C would reach kLowestC: 10999, C = -0.0999 after the last.
+inline constexpr long kMaxFallingSteps = StepsOfC(kStartOfC - kLowestC) - 1;
+// Steps of the rising walk before C would pass kHighestC: 99,990,000.
+inline constexpr long kMaxRisingSteps = StepsOfC(kHighestC - kStartOfC);
 
 FitOfC FitC(double lg6, double lg1, double lg24);
 

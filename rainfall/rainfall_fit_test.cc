@@ -73,6 +73,16 @@ TEST(RainfallFit, WalkStopsAtTheFirstCWithinToleranceOrPast) {
   }
 }
 
+// The limits follow from the step and the bounds of C: 1.0999 hours down, 9999 hours up.
+TEST(RainfallFit, StepLimitsFollowFromTheStepAndTheBoundsOfC) {
+  EXPECT_EQ(kMaxFallingSteps, 10999);
+  EXPECT_EQ(kMaxRisingSteps, 99990000);
+  double C = kStartOfC;
+  for (long step = 0; step < kMaxFallingSteps; ++step) C = C - kStepOfC;
+  EXPECT_NEAR(C, -0.0999, 1e-9);
+  EXPECT_GT(C + 0.1, kStepOfC / 2);  // ln(C + 0.1) still has a value after the last step
+}
+
 TEST(RainfallFit, FallingWalkEndsAtTheLastStepAboveMinusOneTenth) {
   const FitOfC inside = FitC(2.7766, 0, -1);
   ASSERT_TRUE(inside.fitted);

@@ -10,13 +10,15 @@ EntryTimeFormula ChooseEntryTimeFormula(double D, double S) {
 }
 
 double FaaFormula(double D, double S, double Cr) {
-  const double s3 = std::exp(std::log(S) / 3);  // cube root of S
+  // cube root of S as exp(ln(S) / 3), not std::cbrt: order kept for the printed digits
+  const double s3 = std::exp(std::log(S) / 3);
   const double feetRoot = std::sqrt(3.281 * D);
   return ((1.1 - Cr) * 1.8) * feetRoot / s3;
 }
 
 double CaliforniaFormula(double D, double H) {
-  const double L = D / 1000;
+  const double L = D / 1000;  // km
+  // 57 * (L^3 / H)^0.385 as exp of logs, 1.155 = 3 * 0.385: order kept for the printed digits
   const double hTerm = std::log(H) * 0.385;
   const double lTerm = std::log(L) * 1.155;
   return std::exp((std::log(57.0) + lTerm) - hTerm);

@@ -13,7 +13,8 @@ AdjustedFlow AdjustFlow(const Contributions& contributions) {
     }
   }
   const int k = adjusted.k;
-  // each other flow scaled by the intensity ratio I[k] / I[j], m3/s
+  // each other flow scaled by the intensity ratio I[k] / I[j], m3/s: Q[j] / I[j] summed in the
+  // order typed and multiplied by I[k] once, the order kept for the printed digits
   double Sum = 0;
   for (int j = 0; j < Nc; ++j) {
     if (j != k) Sum = Q[j] / I[j] + Sum;

@@ -7,13 +7,18 @@
 
 namespace {
 
+// Constant of the first velocity estimate, m/s at n = Q = S = 1 (the trapezoid's is 0.61). Kept
+// as written: the number of passes and so the last digits depend on it. Manning gives exactly
+// 8^-0.25 = 0.595 for a rectangle twice as wide as deep.
+constexpr double kFirstEstimate = 0.58;
+
 struct RectangularPass {
   double h = 0;
   double Rh = 0;
   double Vm = 0;
 };
 
-// One pass from the velocity estimate V.
+// One pass from the velocity estimate V, each value in the order written: printed digits.
 RectangularPass RunRectangularPass(double n, double Q, double b, double S, double V) {
   RectangularPass pass;
   // wetted area Aw = Q / V, m2
@@ -42,7 +47,7 @@ void WriteRectangularResults(Console& console, const RectangularResults& trial) 
 
 RectangularResults RectangularTrial(double n, double L, double Q, double b, double S) {
   RectangularResults trial;
-  trial.V0 = InitialVelocityEstimate(0.58, n, Q, S);
+  trial.V0 = InitialVelocityEstimate(kFirstEstimate, n, Q, S);
   const auto iteration = IterateVelocity<RectangularPass>(
       trial.V0, [&](double V) { return RunRectangularPass(n, Q, b, S, V); });
   trial.outcome = iteration.outcome;
@@ -51,7 +56,7 @@ RectangularResults RectangularTrial(double n, double L, double Q, double b, doub
   trial.h = iteration.last.h;
   trial.Rh = iteration.last.Rh;
   // ditch height for a fill of at most 90 %, Htotal = 1.111 * h, m
-  trial.Htotal = 1.111 * trial.h;
+  trial.Htotal = kHeightForNinetyPercentFill * trial.h;
   // flow time Te = L / (60 * Vm), min
   trial.Te = L / (60 * trial.Vm);
   if (trial.outcome == TrialOutcome::Settled &&

@@ -13,6 +13,10 @@
 inline constexpr double kNoFlowTime = std::numeric_limits<double>::quiet_NaN();
 inline bool HasFlowTime(double Te) { return std::isfinite(Te); }
 
+// Ditch height over water depth for a fill of at most 90 % (both ditches): 1.111 as written, not
+// 1 / 0.9 = 1.1111..., so that the printed heights keep their digits.
+inline constexpr double kHeightForNinetyPercentFill = 1.111;
+
 void SizeCircularGallery(Console& console, double& Te, double n, double L, double Q);
 void SizeRectangularDitch(Console& console, double& Te, double n, double L, double Q);
 void SizeTrapezoidalDitch(Console& console, double& Te, double n, double L, double Q);

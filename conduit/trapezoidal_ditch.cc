@@ -7,8 +7,14 @@
 
 namespace {
 
-// Side slope of the walls: horizontal run per unit of depth, tan 30 degrees.
+// Side slope of the walls, which rise at 60 degrees from the horizontal: horizontal run per unit
+// of depth, tan 30 degrees = 1 / sqrt(3) to nine decimals, the constant as written.
 constexpr double z = 0.577350269;
+
+// Constant of the first velocity estimate, m/s at n = Q = S = 1 (the rectangle's is 0.58). Kept
+// as written: the number of passes and so the last digits depend on it. Manning gives exactly
+// (4 * sqrt(3))^-0.25 = 0.616 for the half hexagon (walls at 60 degrees as long as the bottom).
+constexpr double kFirstEstimate = 0.61;
 
 struct TrapezoidalPass {
   double h = 0;
@@ -17,12 +23,13 @@ struct TrapezoidalPass {
   double Vm = 0;
 };
 
-// One pass from the velocity estimate V.
+// One pass from the velocity estimate V, each value in the order written: printed digits.
 TrapezoidalPass RunTrapezoidalPass(double n, double Q, double b, double S, double V) {
   TrapezoidalPass pass;
   // wetted area Aw = Q / V, m2
   const double Aw = Q / V;
   // run of one wall at the water depth, the positive root of x^2 + b * x - z * Aw = 0, m
+  // (squares as plain products here and below)
   const double x = (-1 * b + std::sqrt(b * b + 4 * Aw * z)) / 2;
   // water depth h = x / z, m
   pass.h = x / z;
@@ -56,7 +63,7 @@ void WriteTrapezoidalResults(Console& console, const TrapezoidalResults& trial) 
 
 TrapezoidalResults TrapezoidalTrial(double n, double L, double Q, double b, double S) {
   TrapezoidalResults trial;
-  trial.V0 = InitialVelocityEstimate(0.61, n, Q, S);
+  trial.V0 = InitialVelocityEstimate(kFirstEstimate, n, Q, S);
   const auto iteration = IterateVelocity<TrapezoidalPass>(
       trial.V0, [&](double V) { return RunTrapezoidalPass(n, Q, b, S, V); });
   trial.outcome = iteration.outcome;
@@ -66,7 +73,7 @@ TrapezoidalResults TrapezoidalTrial(double n, double L, double Q, double b, doub
   trial.Bm = iteration.last.Bm;
   trial.Rh = iteration.last.Rh;
   // ditch height for a fill of at most 90 %, Htotal = 1.111 * h, m
-  trial.Htotal = 1.111 * trial.h;
+  trial.Htotal = kHeightForNinetyPercentFill * trial.h;
   // flow time Te = L / (60 * Vm), min
   trial.Te = L / (60 * trial.Vm);
   if (trial.outcome == TrialOutcome::Settled &&

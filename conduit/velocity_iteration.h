@@ -9,7 +9,9 @@
 
 #include "shell/console.h"
 
-inline constexpr double kVelocityTolerance = 0.00001;  // m/s; a pass with dV below it is the last
+// m/s, absolute (not relative to V): a pass with dV below it is the last. The pass counts and
+// the printed digits depend on it being absolute.
+inline constexpr double kVelocityTolerance = 0.00001;
 inline constexpr int kPassLimit = 100000;  // a trial that needs more passes fails
 
 enum class TrialOutcome {

@@ -9,6 +9,7 @@
 #include "catchment/rational_method.h"
 #include "catchment/runoff_coefficient_table.h"
 #include "rainfall/rainfall_constants.h"
+#include "rainfall/rainfall_intensity.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "conduit/manning_table.h"
 #include "conduit/section.h"
 #include "rainfall/rainfall_constants.h"
+#include "rainfall/rainfall_intensity.h"
 
 namespace {
 
@@ -113,7 +114,6 @@ void SizeChosenSection(Console& console, double& Te, double n, double L, double 
 
 // Intensity and concentration time at the downstream end of the reach.
 void WriteEndOfReach(Console& console, const RainfallConstants& constants, double Ti, double Te) {
-  const auto& [A, B, C] = constants;
   if (!HasFlowTime(Te)) {
     WriteText(console, "A ultima tentativa nao deu resultados: sem tempo de escoamento no trecho.");
     EndLine(console);
@@ -127,14 +127,14 @@ void WriteEndOfReach(Console& console, const RainfallConstants& constants, doubl
     EndLine(console);
     return;
   }
-  if (!(A > 0)) {
+  if (!(constants.A > 0)) {
     WriteText(console, "Intensidade no final do trecho nao calculada: A deve ser maior que zero.");
-  } else if (!(tc / 60 + C > 0)) {
+  } else if (!(tc / 60 + constants.C > 0)) {
     WriteText(console,
               "Intensidade no final do trecho nao calculada: tc / 60 + C deve ser maior que zero.");
   } else {
     // rainfall equation i = A * (tc / 60 + C)^B, mm/h
-    const double i = std::exp(std::log(A) + std::log(tc / 60 + C) * B);
+    const double i = RainfallIntensity(constants, tc);
     if (std::isfinite(i)) {
       WriteText(console, "Intensidade no final do trecho simples: i = ");
       WriteFixed(console, i, 8, 3);

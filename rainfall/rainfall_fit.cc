@@ -26,7 +26,7 @@ double ComputeOneHourIntensity(double Pmax, double p1) { return (0.01 * Pmax) * 
 
 double ComputeDailyIntensity(double Pmax) { return Pmax / 24; }
 
-// ln(x) / ln(10), not std::log10: the order of operations keeps the printed digits.
+// ln(x) / ln(10), not std::log10: order kept for the printed digits.
 double DecimalLogarithm(double x) { return std::log(x) / std::log(10.0); }
 
 double ModelRatio(double C) {
@@ -73,11 +73,12 @@ FitOfC FitC(double lg6, double lg1, double lg24) {
 }
 
 double ComputeB(double i6, double i1, double C) {
+  // ln of the two ratios, not differences of logs: order kept for the printed digits
   return std::log(i6 / i1) / std::log((C + 0.1) / (C + 1));
 }
 
 double ComputeA(double i6, double B, double C) {
-  // i6 / (C + 0.1)^B as exp of a difference of logs, in this order: the printed digits keep it
+  // i6 / (C + 0.1)^B as exp of a difference of logs: order kept for the printed digits
   return std::exp(std::log(i6) - B * std::log(C + 0.1));
 }
 

@@ -5,7 +5,7 @@
 
 #include "catchment/catchment_flow.h"
 #include "conduit/reach_sizing.h"
-#include "rainfall/rainfall_equation.h"
+#include "rainfall/rainfall_derivation.h"
 
 namespace {
 

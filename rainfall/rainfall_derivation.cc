@@ -1,6 +1,6 @@
 // Option 1: the rainfall equation i = A * (t + C)^B (i in mm/h, t in hours) from the yearly
 // maximum daily depths of one rain gauge, the city's rain zone and a return period.
-#include "rainfall/rainfall_equation.h"
+#include "rainfall/rainfall_derivation.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // The dialogue of option 1, run in-process in a scratch folder with the shipped data files.
-#include "rainfall/rainfall_equation.h"
+#include "rainfall/rainfall_derivation.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

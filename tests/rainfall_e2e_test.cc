@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -134,6 +138,67 @@ TEST(RainfallEquationProgram, LowerCaseZoneSelectsTheZoneRow) {
                 "\n\n\n"
                 "Tecle ENTER para voltar ao menu...\n");
   EXPECT_EQ(folder.Read("abc"), "  80.2380\r\n  -0.7844\r\n   0.2137\r\n");
+}
+
+// The run under strace: what it did with the data files and abc, in order ("open GUMBEL.TXT",
+// "close GUMBEL.TXT", "store abc"), and "closing message" when the closing pause reached the
+// screen. Nothing when strace is missing.
+std::vector<std::string> FileEvents(const std::string& answers, const ScratchFolder& folder) {
+  std::string asan = "ASAN_OPTIONS=detect_leaks=0";  // the leak checker cannot run under ptrace
+  if (const char* options = std::getenv("ASAN_OPTIONS")) asan += std::string(":") + options;
+  const ProgramRun run =
+      RunProgram(answers, folder, 60,
+                 {"env", asan, "strace", "-o", "trace.txt", "-s", "4096", "-e",
+                  "trace=openat,close,write,rename,renameat,renameat2"});
+  EXPECT_EQ(run.status, 0) << run.output;
+  const std::regex open(R"re(^openat\(AT_FDCWD, "([A-Z0-9]+\.TXT)", O_RDONLY\) = (\d+))re");
+  const std::regex close(R"re(^close\((\d+)\) += 0)re");
+  const std::regex store(R"re(^rename\w*\(.*"abc"[,)].* = 0)re");
+  const std::regex pause(R"re(^write\(1, ".*Tecle ENTER para voltar ao menu)re");
+  std::vector<std::string> events;
+  std::map<std::string, std::string> openFiles;  // descriptor -> name
+  std::istringstream trace(folder.Read("trace.txt"));
+  std::smatch m;
+  for (std::string line; std::getline(trace, line);) {
+    if (std::regex_search(line, m, open)) {
+      openFiles[m[2]] = m[1];
+      events.push_back("open " + m[1].str());
+    } else if (std::regex_search(line, m, close) && openFiles.count(m[1])) {
+      events.push_back("close " + openFiles[m[1]]);
+      openFiles.erase(m[1]);
+    } else if (std::regex_search(line, store)) {
+      events.push_back("store abc");
+    } else if (std::regex_search(line, pause)) {
+      events.push_back("closing message");
+    }
+  }
+  return events;
+}
+
+bool HaveStrace() { return std::system("command -v strace >/dev/null 2>&1") == 0; }
+
+// The tables open at their steps and close together in the order they opened, after abc is
+// stored and before the closing message; a derivation given up closes them in the same order.
+TEST(RainfallEquationProgram, TablesCloseInTheOrderTheyOpenedBeforeTheClosingMessage) {
+  if (!HaveStrace()) GTEST_SKIP() << "strace is missing";
+  ScratchFolder folder;
+  EXPECT_EQ(FileEvents("1\n10\n" + kSeries + "D\n25\n\n4\n", folder),
+            (std::vector<std::string>{"open GUMBEL.TXT", "open PORC1H.TXT", "open PORC6MIN.TXT",
+                                      "store abc", "close GUMBEL.TXT", "close PORC1H.TXT",
+                                      "close PORC6MIN.TXT", "closing message"}));
+}
+
+TEST(RainfallEquationProgram, DerivationGivenUpClosesTheTablesInTheOrderTheyOpened) {
+  if (!HaveStrace()) GTEST_SKIP() << "strace is missing";
+  ScratchFolder folder;
+  // Six-minute percentages a tenth of the one-hour ones: i6 = i1, no C fits.
+  folder.Write("PORC6MIN.TXT", "4.11 4.11\n4.11 4.11\n4.11 4.11\n4.11 4.11\n"
+                               "4.11 4.11\n4.11 4.11\n4.11 4.11\n4.11 4.11\n");
+  EXPECT_EQ(FileEvents("1\n10\n" + kSeries + "D\n25\n\n4\n", folder),
+            (std::vector<std::string>{"open GUMBEL.TXT", "open PORC1H.TXT", "open PORC6MIN.TXT",
+                                      "closing message", "close GUMBEL.TXT",
+                                      "close PORC1H.TXT", "close PORC6MIN.TXT"}));
+  EXPECT_FALSE(folder.Exists("abc"));
 }
 
 }  // namespace

@@ -40,18 +40,9 @@ const char* FitFailure(EquationFit outcome) {
 
 // The closing pause: three empty lines, the message, ENTER.
 void PauseBeforeMenu(Console& console) {
-  EndLine(console);
-  EndLine(console);
-  EndLine(console);
+  WriteEmptyLines(console, 3);
   WriteText(console, "Tecle ENTER para voltar ao menu...");
   ReadOneCharacter(console);
-}
-
-// Says why no equation is obtained and waits for ENTER; the constants file is not touched.
-void GiveUpDerivation(Console& console, const char* reason) {
-  WriteLine(console, reason);
-  WriteLine(console, kNoEquation);
-  PauseBeforeMenu(console);
 }
 
 int ReadRecordLength(Console& console) {
@@ -82,89 +73,65 @@ int ReadReturnPeriod(Console& console) {
   }
 }
 
-}  // namespace
-
-void DeriveRainfallEquation(Console& console) {
-  ShowTitleScreen(console);
-  DataTable gumbel = LoadDataTable(kFrequencyFactorFile, kFrequencyFactorRows,
-                                   kFrequencyFactorColumns);
+// On a page of its own, the number N of yearly maxima and the N values (mm) into x; gives N.
+int ReadRainfallSeries(Console& console, double x[]) {
   ClearScreen(console);
-  EndLine(console);
-  EndLine(console);
-
+  WriteEmptyLines(console, 2);
   const int N = ReadRecordLength(console);
   EndLine(console);
   WriteLine(console, "Entre com os valores de precipitacao, em mm:");
-  double x[kMaxSeries];
   for (int k = 0; k < N; ++k) x[k] = ReadRealNumber(console);
-  const double mean = ComputeMean(x, N);
-  const double s = ComputeStandardDeviation(x, N, mean);
+  return N;
+}
 
-  ClearScreen(console);
-  EndLine(console);
-  if (!std::isfinite(mean) || !std::isfinite(s)) {
-    GiveUpDerivation(console, kSeriesOutOfRange);
-    CloseDataTable(gumbel);
-    return;
-  }
+// The mean and the standard deviation of the series (mm).
+void ShowSeriesStatistics(Console& console, double mean, double s) {
   WriteValueLine(console, "O valor medio das precipitacoes e igual a ", mean, 7, 2, "mm");
   WriteValueLine(console, "O desvio padrao dos valores e igual a ", s, 6, 2, "mm");
   EndLine(console);
+}
 
-  const char zone = ReadZoneLetter(console);
-  EndLine(console);
-  EndLine(console);
-  const int T = ReadReturnPeriod(console);
-  EndLine(console);
-  const int column = *ReturnPeriodColumn(T);
-
-  const double K = gumbel.At(*RecordLengthRow(N), column);
+// The frequency factor K for N yearly values and the return period T, shown.
+double LookUpFrequencyFactor(Console& console, const DataTable& frequencyFactors, int N, int T) {
+  const double K = frequencyFactors.At(*RecordLengthRow(N), *ReturnPeriodColumn(T));
   WriteValueLine(console, "Da tabela de fatores de frequencia (K) de GUMBEL, obtemos: k = ", K, 5,
                  3, "");
   EndLine(console);
-  const double Pmax = ComputeProbableMaximumPrecipitation(K, s, mean);
-  if (!std::isfinite(Pmax)) {
-    GiveUpDerivation(console, kValuesOutOfRange);
-    CloseDataTable(gumbel);
-    return;
-  }
-  WriteValueLine(console, "Precipitacao maxima provavel = ", Pmax, 7, 2, "mm/24h");
+  return K;
+}
 
-  DataTable oneHour = LoadDataTable(kOneHourPercentageFile, kOneHourPercentageRows,
-                                    kOneHourPercentageColumns);
-  const int row = *ZoneRow(zone);
-  const double p1 = oneHour.At(row, column);
+// The one-hour table loaded, and its percentage p1 for the zone and T shown.
+double LookUpOneHourPercentage(Console& console, DerivationTables& tables, char zone, int T) {
+  tables.oneHourPercentages =
+      LoadDataTable(kOneHourPercentageFile, kOneHourPercentageRows, kOneHourPercentageColumns);
+  const double p1 = tables.oneHourPercentages.At(*ZoneRow(zone), *ReturnPeriodColumn(T));
   EndLine(console);
   WriteValueLine(console, "Porcentagem referente a chuva de 1h: ", p1, 4, 1, " %");
+  return p1;
+}
 
-  DataTable sixMinutes = LoadDataTable(kSixMinutePercentageFile, kSixMinutePercentageRows,
-                                       kSixMinutePercentageColumns);
-  const double p6 = sixMinutes.At(row, *SixMinuteColumn(T));
+// The six-minute table loaded, and its percentage p6 for the zone and T shown.
+double LookUpSixMinutePercentage(Console& console, DerivationTables& tables, char zone, int T) {
+  tables.sixMinutePercentages = LoadDataTable(kSixMinutePercentageFile, kSixMinutePercentageRows,
+                                              kSixMinutePercentageColumns);
+  const double p6 = tables.sixMinutePercentages.At(*ZoneRow(zone), *SixMinuteColumn(T));
   WriteValueLine(console, "Porcentagem referente a chuva de 6min: ", p6, 4, 1, " %");
   EndLine(console);
+  return p6;
+}
 
-  const double i6 = ComputeSixMinuteIntensity(Pmax, p6);
-  const double i1 = ComputeOneHourIntensity(Pmax, p1);
-  const double i24 = ComputeDailyIntensity(Pmax);
-  const RainfallEquationFit fit = FitRainfallEquation(i6, i1, i24);
-  if (std::isfinite(i6) && std::isfinite(i1) && std::isfinite(i24)) {
-    WriteValueLine(console, "Intensidade para duracao de 6min: ", i6, 7, 2, "mm/h");
-    WriteValueLine(console, "Intensidade para duracao de 1h: ", i1, 7, 2, "mm/h");
-    WriteValueLine(console, "Intensidade para duracao de 24h: ", i24, 7, 2, "mm/h");
-    EndLine(console);
-  }
-  if (fit.outcome != EquationFit::kFitted) {
-    GiveUpDerivation(console, FitFailure(fit.outcome));
-    CloseDataTable(gumbel);
-    CloseDataTable(oneHour);
-    CloseDataTable(sixMinutes);
-    return;
-  }
+// The three intensities (mm/h); nothing when one of them is beyond the range of the reals.
+void ShowIntensities(Console& console, double i6, double i1, double i24) {
+  if (!std::isfinite(i6) || !std::isfinite(i1) || !std::isfinite(i24)) return;
+  WriteValueLine(console, "Intensidade para duracao de 6min: ", i6, 7, 2, "mm/h");
+  WriteValueLine(console, "Intensidade para duracao de 1h: ", i1, 7, 2, "mm/h");
+  WriteValueLine(console, "Intensidade para duracao de 24h: ", i24, 7, 2, "mm/h");
   EndLine(console);
+}
 
-  const RainfallConstants& abc = fit.constants;
-  EndLine(console);
-  EndLine(console);
+// The fitted constants, after three empty lines.
+void ShowRainfallConstants(Console& console, const RainfallConstants& abc) {
+  WriteEmptyLines(console, 3);
   WriteLine(console, "A EQUACAO DAS CHUVAS tem as seguintes constantes:");
   EndLine(console);
   WriteValueLine(console, "O valor da constante A e igual a: ", abc.A, 9, 4, "");
@@ -172,10 +139,63 @@ void DeriveRainfallEquation(Console& console) {
   WriteValueLine(console, "O valor da constante B e igual a: ", abc.B, 9, 4, "");
   EndLine(console);
   WriteValueLine(console, "O valor da constante C e igual a: ", abc.C, 9, 4, "");
+}
 
-  StoreRainfallConstants(abc);
-  CloseDataTable(gumbel);
-  CloseDataTable(oneHour);
-  CloseDataTable(sixMinutes);
+// The dialogue up to the fit: the tables loaded at their points, the answers read, the values
+// shown up to the three intensities, and A, B and C fitted into abc. Gives the reason when no
+// equation can be obtained, nullptr when abc holds the constants.
+const char* ObtainRainfallConstants(Console& console, DerivationTables& tables,
+                                    RainfallConstants& abc) {
+  tables.frequencyFactors =
+      LoadDataTable(kFrequencyFactorFile, kFrequencyFactorRows, kFrequencyFactorColumns);
+  double x[kMaxSeries];
+  const int N = ReadRainfallSeries(console, x);
+  const double mean = ComputeMean(x, N);
+  const double s = ComputeStandardDeviation(x, N, mean);
+  ClearScreen(console);
+  EndLine(console);
+  if (!std::isfinite(mean) || !std::isfinite(s)) return kSeriesOutOfRange;
+  ShowSeriesStatistics(console, mean, s);
+
+  const char zone = ReadZoneLetter(console);
+  WriteEmptyLines(console, 2);
+  const int T = ReadReturnPeriod(console);
+  EndLine(console);
+
+  const double K = LookUpFrequencyFactor(console, tables.frequencyFactors, N, T);
+  const double Pmax = ComputeProbableMaximumPrecipitation(K, s, mean);
+  if (!std::isfinite(Pmax)) return kValuesOutOfRange;
+  WriteValueLine(console, "Precipitacao maxima provavel = ", Pmax, 7, 2, "mm/24h");
+
+  const double p1 = LookUpOneHourPercentage(console, tables, zone, T);
+  const double p6 = LookUpSixMinutePercentage(console, tables, zone, T);
+  const double i6 = ComputeSixMinuteIntensity(Pmax, p6);
+  const double i1 = ComputeOneHourIntensity(Pmax, p1);
+  const double i24 = ComputeDailyIntensity(Pmax);
+  ShowIntensities(console, i6, i1, i24);
+
+  const RainfallEquationFit fit = FitRainfallEquation(i6, i1, i24);
+  if (fit.outcome != EquationFit::kFitted) return FitFailure(fit.outcome);
+  abc = fit.constants;
+  return nullptr;
+}
+
+}  // namespace
+
+// Every way back to the menu closes the tables once, in the order they were loaded, after abc is
+// stored and before the closing pause.
+void DeriveRainfallEquation(Console& console) {
+  ShowTitleScreen(console);
+  DerivationTables tables;
+  RainfallConstants abc;
+  if (const char* reason = ObtainRainfallConstants(console, tables, abc)) {
+    // no equation: why, and the constants file left as it is
+    WriteLine(console, reason);
+    WriteLine(console, kNoEquation);
+  } else {
+    ShowRainfallConstants(console, abc);
+    StoreRainfallConstants(abc);
+  }
+  tables.Close();
   PauseBeforeMenu(console);
 }

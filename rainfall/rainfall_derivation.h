@@ -1,4 +1,5 @@
-// Option 1: the rainfall equation i = A * (t + C)^B from a rain gauge's yearly maxima.
+// Option 1: the derivation of the rainfall equation i = A * (t + C)^B from a rain gauge's yearly
+// maxima.
 #pragma once
 
 #include "shell/console.h"

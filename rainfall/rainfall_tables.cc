@@ -28,6 +28,12 @@ void CloseDataTable(DataTable& table) {
   if (table.file) table.file->Close();
 }
 
+void DerivationTables::Close() {
+  CloseDataTable(frequencyFactors);
+  CloseDataTable(oneHourPercentages);
+  CloseDataTable(sixMinutePercentages);
+}
+
 std::optional<int> RecordLengthRow(int N) {
   if (N < 10 || N > 60) return std::nullopt;
   return N - 9;

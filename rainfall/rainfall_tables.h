@@ -2,6 +2,7 @@
 //
 //   Files       kFrequencyFactorFile, kOneHourPercentageFile, kSixMinutePercentageFile
 //   Tables      DataTable, LoadDataTable, CloseDataTable
+//   Derivation  DerivationTables (the three tables of one derivation, closed together)
 //   Lookups     RecordLengthRow, ReturnPeriodColumn, SixMinuteColumn, ZoneRow
 //
 // Rows and columns are numbered from 1. A lookup gives nothing for an answer that names no
@@ -50,6 +51,16 @@ DataTable LoadDataTable(const std::string& name, int rows, int columns);
 
 // Closes the table's file; a failure to close is a run-time error.
 void CloseDataTable(DataTable& table);
+
+// The three tables of one derivation, each loaded at its own step of the dialogue, in the order
+// of the members. Close closes those loaded so far, in that order: GUMBEL.TXT, PORC1H.TXT,
+// PORC6MIN.TXT.
+struct DerivationTables {
+  DataTable frequencyFactors;      // kFrequencyFactorFile
+  DataTable oneHourPercentages;    // kOneHourPercentageFile
+  DataTable sixMinutePercentages;  // kSixMinutePercentageFile
+  void Close();
+};
 
 // Row of the frequency-factor table for a series of N yearly values: N - 9, for N = 10..60.
 std::optional<int> RecordLengthRow(int N);

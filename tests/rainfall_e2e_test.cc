@@ -178,7 +178,7 @@ std::vector<std::string> FileEvents(const std::string& answers, const ScratchFol
 bool HaveStrace() { return std::system("command -v strace >/dev/null 2>&1") == 0; }
 
 // The tables open at their steps and close together in the order they opened, after abc is
-// stored and before the closing message; a derivation given up closes them in the same order.
+// stored and before the closing message; a derivation given up closes them the same way.
 TEST(RainfallEquationProgram, TablesCloseInTheOrderTheyOpenedBeforeTheClosingMessage) {
   if (!HaveStrace()) GTEST_SKIP() << "strace is missing";
   ScratchFolder folder;
@@ -196,8 +196,8 @@ TEST(RainfallEquationProgram, DerivationGivenUpClosesTheTablesInTheOrderTheyOpen
                                "4.11 4.11\n4.11 4.11\n4.11 4.11\n4.11 4.11\n");
   EXPECT_EQ(FileEvents("1\n10\n" + kSeries + "D\n25\n\n4\n", folder),
             (std::vector<std::string>{"open GUMBEL.TXT", "open PORC1H.TXT", "open PORC6MIN.TXT",
-                                      "closing message", "close GUMBEL.TXT",
-                                      "close PORC1H.TXT", "close PORC6MIN.TXT"}));
+                                      "close GUMBEL.TXT", "close PORC1H.TXT",
+                                      "close PORC6MIN.TXT", "closing message"}));
   EXPECT_FALSE(folder.Exists("abc"));
 }
 

@@ -18,7 +18,7 @@ struct RectangularPass {
   double Vm = 0;
 };
 
-// One pass from the velocity estimate V, each value in the order written: printed digits.
+// One pass from the velocity estimate V, each value as written: order kept for the printed digits.
 RectangularPass RunRectangularPass(double n, double Q, double b, double S, double V) {
   RectangularPass pass;
   // wetted area Aw = Q / V, m2

@@ -23,7 +23,7 @@ struct TrapezoidalPass {
   double Vm = 0;
 };
 
-// One pass from the velocity estimate V, each value in the order written: printed digits.
+// One pass from the velocity estimate V, each value as written: order kept for the printed digits.
 TrapezoidalPass RunTrapezoidalPass(double n, double Q, double b, double S, double V) {
   TrapezoidalPass pass;
   // wetted area Aw = Q / V, m2

@@ -3,12 +3,14 @@
 #include <cmath>
 
 double ComputeMean(const double x[], int N) {
+  // summed in the order typed: order kept for the printed digits
   double sum = x[0];
   for (int k = 1; k < N; ++k) sum = sum + x[k];
   return sum / N;
 }
 
 double ComputeStandardDeviation(const double x[], int N, double mean) {
+  // sq = (x[k] - mean)^2 + sq in the order typed: order kept for the printed digits
   double sq = (x[0] - mean) * (x[0] - mean);
   for (int k = 1; k < N; ++k) sq = (x[k] - mean) * (x[k] - mean) + sq;
   return std::sqrt(sq / (N - 1));
@@ -43,7 +45,7 @@ FitOfC FitC(double lg6, double lg1, double lg24) {
   double F = ModelRatio(C);
   double diff;
   // C moves by repeated addition or subtraction to the running value, never as 1 - steps * step:
-  // the printed C keeps the rounding of every step.
+  // order kept for the printed digits (C keeps the rounding of every step).
   if (R > F) {
     // C falls.
     diff = R - F;

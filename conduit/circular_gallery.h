@@ -25,8 +25,8 @@ struct GalleryResults {
   double Te = 0;    // flow time along the reach, min
 };
 
-// The trial for diameter D (m) and slope S (m/m), with Manning's n, reach length L (m) and
-// flow Q (m3/s). Values are meaningful only when outcome is Settled.
+// The successive approximations alone for diameter D (m) and slope S (m/m), with Manning's n,
+// reach length L (m) and flow Q (m3/s). Values are meaningful only when outcome is Settled.
 GalleryResults GalleryTrial(double n, double L, double Q, double S, double D);
 
 // How the trial of a diameter ends.
@@ -40,8 +40,8 @@ enum class GalleryVerdict {
 struct DiameterTrial {
   GalleryVerdict verdict = GalleryVerdict::kNoResult;
   PipeCapacity capacity;   // Qmax and Qp of the diameter
-  GalleryResults results;  // the values shown (kPasses, kNormalDepth); outcome and passes are
-                           // those of the passes
+  GalleryResults results;  // the values shown (kPasses, kNormalDepth); its outcome and passes
+                           // tell how the successive approximations ended
 };
 
 // The trial for diameter D (m) and slope S (m/m), with Manning's n, reach length L (m) and

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <numbers>
 
 #include "conduit/checked_input.h"
 #include "conduit/circular_gallery.h"
@@ -6,6 +7,8 @@
 #include "conduit/velocity_tables.h"
 
 namespace {
+
+constexpr double kFullAngle = 2 * std::numbers::pi;  // rad, the pipe running full
 
 struct GalleryPass {
   double TETA = 0;
@@ -32,6 +35,20 @@ GalleryPass RunGalleryPass(double n, double Q, double S, double D, double V) {
   return pass;
 }
 
+// Depth, fill and flow time from the central angle and the velocity of a trial.
+void FinishGalleryResults(GalleryResults& trial, double L, double D) {
+  // water depth h = (1 - cos(TETA / 2)) * D / 2, m
+  trial.h = ((1 - std::cos(trial.TETA / 2)) * D) / 2;
+  // fill = 100 * h / D, %
+  trial.fill = (trial.h * 100) / D;
+  // flow time Te = L / (60 * Vm), min
+  trial.Te = L / (60 * trial.Vm);
+}
+
+bool ResultsAreFinite(const GalleryResults& trial) {
+  return AllFinite(trial.Vm, trial.TETA, trial.Rh, trial.h, trial.fill, trial.Te);
+}
+
 void WriteGalleryResults(Console& console, const GalleryResults& trial) {
   ShowTrialVelocity(console, "O valor da velocidade eh: V= ", trial.Vm);
   WriteValueLine(console, "O valor do raio hidraulico vale: Rh= ", trial.Rh, 8, 6, "m");
@@ -43,6 +60,16 @@ void WriteGalleryResults(Console& console, const GalleryResults& trial) {
   WriteValueLine(console, "O enchimento vale: ", trial.fill, 5, 2, " %");
   EndLine(console);
   WriteValueLine(console, "O valor do tempo de escoamento vale: Te= ", trial.Te, 8, 3, "min");
+}
+
+// In place of the results when the pipe cannot carry Q with a free surface.
+void WriteTooSmallPipe(Console& console, const PipeCapacity& capacity) {
+  WriteLine(console, "Este diametro nao comporta a vazao de projeto em conduto livre.");
+  WriteValueLine(console, "Vazao maxima com superficie livre: Qmax= ", capacity.Qmax, 8, 3,
+                 "m3/s");
+  WriteValueLine(console, "Vazao a secao plena: Qp= ", capacity.Qp, 8, 3, "m3/s");
+  EndLine(console);
+  WriteLine(console, "Tente um diametro maior.");
 }
 
 }  // namespace
@@ -63,16 +90,36 @@ GalleryResults GalleryTrial(double n, double L, double Q, double S, double D) {
   trial.Vm = iteration.last.Vm;
   trial.TETA = iteration.last.TETA;
   trial.Rh = iteration.last.Rh;
-  // water depth h = (1 - cos(TETA / 2)) * D / 2, m
-  trial.h = ((1 - std::cos(trial.TETA / 2)) * D) / 2;
-  // fill = 100 * h / D, %
-  trial.fill = (trial.h * 100) / D;
-  // flow time Te = L / (60 * Vm), min
-  trial.Te = L / (60 * trial.Vm);
-  if (trial.outcome == TrialOutcome::Settled &&
-      !AllFinite(trial.Vm, trial.TETA, trial.Rh, trial.h, trial.fill, trial.Te)) {
+  FinishGalleryResults(trial, L, D);
+  if (trial.outcome == TrialOutcome::Settled && !ResultsAreFinite(trial)) {
     trial.outcome = TrialOutcome::OutOfRange;
   }
+  return trial;
+}
+
+DiameterTrial TryDiameter(double n, double L, double Q, double S, double D) {
+  DiameterTrial trial;
+  trial.capacity = CapacityOfPipe(n, S, D);
+  if (!(Q <= trial.capacity.Qmax)) {
+    const bool shown = AllFinite(trial.capacity.Qmax, trial.capacity.Qp);
+    trial.verdict = shown ? GalleryVerdict::kTooSmall : GalleryVerdict::kNoResult;
+    return trial;
+  }
+  trial.results = GalleryTrial(n, L, Q, S, D);
+  if (trial.results.outcome == TrialOutcome::Settled && trial.results.TETA <= kFullAngle) {
+    trial.verdict = GalleryVerdict::kPasses;
+    return trial;
+  }
+  GalleryResults& normal = trial.results;
+  normal.TETA = NormalDepthAngle(n, Q, S, D);
+  // wetted area of the segment A = D^2 (TETA - sin TETA) / 8, m2
+  const double A = ((D * D) * AngleLessSine(normal.TETA)) / 8;
+  // continuity V = Q / A, m/s (Manning's velocity at the normal depth)
+  normal.Vm = Q / A;
+  // hydraulic radius Rh = A / (TETA D / 2), m
+  normal.Rh = A / ((normal.TETA * D) / 2);
+  FinishGalleryResults(normal, L, D);
+  trial.verdict = ResultsAreFinite(normal) ? GalleryVerdict::kNormalDepth : GalleryVerdict::kNoResult;
   return trial;
 }
 
@@ -100,14 +147,21 @@ void SizeCircularGallery(Console& console, double& Te, double n, double L, doubl
     EndLine(console);
     ClearScreen(console);
 
-    const GalleryResults trial = GalleryTrial(n, L, Q, S, D);
+    const DiameterTrial trial = TryDiameter(n, L, Q, S, D);
     EndLine(console);
-    if (trial.outcome == TrialOutcome::Settled) {
-      WriteGalleryResults(console, trial);
-      Te = trial.Te;
-    } else {
-      WriteFailedTrial(console, trial.outcome);
-      Te = kNoFlowTime;
+    Te = kNoFlowTime;
+    switch (trial.verdict) {
+      case GalleryVerdict::kPasses:
+      case GalleryVerdict::kNormalDepth:
+        WriteGalleryResults(console, trial.results);
+        Te = trial.results.Te;
+        break;
+      case GalleryVerdict::kTooSmall:
+        WriteTooSmallPipe(console, trial.capacity);
+        break;
+      case GalleryVerdict::kNoResult:
+        WriteFailedTrial(console, TrialOutcome::OutOfRange);
+        break;
     }
     const NextTrial next =
         AskForNextTrial(console, "Outro diametro (S/N) ? ", "Outra declividade (S/N) ? ");

@@ -1,10 +1,13 @@
 // Circular gallery: a concrete pipe flowing partly full.
 //
 //   MinimumDiameter   the diameter that carries Q at 85 % fill
-//   GalleryTrial      velocity, central angle, depth, fill and flow time for a diameter
+//   GalleryTrial      velocity, central angle, depth, fill and flow time by the passes alone
+//   TryDiameter       what a trial of a diameter shows: the passes' results, the normal depth
+//                     where they do not settle, or the pipe's capacity when it is too small
 //   (SizeCircularGallery, the dialogue, is declared in conduit/section.h)
 #pragma once
 
+#include "conduit/circular_capacity.h"
 #include "conduit/velocity_iteration.h"
 
 // Dmin = (3.113583609 * Q * n / S^0.5)^0.375, m.
@@ -22,6 +25,25 @@ struct GalleryResults {
   double Te = 0;    // flow time along the reach, min
 };
 
-// The trial for diameter D (m) and slope S (m/m), with Manning's n, reach length L (m) and
-// flow Q (m3/s). Values are meaningful only when outcome is Settled.
+// The successive approximations alone for diameter D (m) and slope S (m/m), with Manning's n,
+// reach length L (m) and flow Q (m3/s). Values are meaningful only when outcome is Settled.
 GalleryResults GalleryTrial(double n, double L, double Q, double S, double D);
+
+// How the trial of a diameter ends.
+enum class GalleryVerdict {
+  kPasses,       // the passes settled on a wetted segment (0 < TETA <= 2 pi): their results
+  kNormalDepth,  // they did not: the normal depth, found by a root finder, and its results
+  kTooSmall,     // Q is above the largest flow the pipe carries with a free surface
+  kNoResult,     // a value of the trial is not a finite real
+};
+
+struct DiameterTrial {
+  GalleryVerdict verdict = GalleryVerdict::kNoResult;
+  PipeCapacity capacity;   // Qmax and Qp of the diameter
+  GalleryResults results;  // the values shown (kPasses, kNormalDepth); its outcome and passes
+                           // tell how the successive approximations ended
+};
+
+// The trial for diameter D (m) and slope S (m/m), with Manning's n, reach length L (m) and
+// flow Q (m3/s), as the screens show it.
+DiameterTrial TryDiameter(double n, double L, double Q, double S, double D);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 constexpr double n = 0.013, L = 100, Q = 0.5, S = 0.005;
@@ -40,6 +42,73 @@ TEST(GalleryTrial, ValuesBeyondTheRealNumbersFailTheTrial) {
   // n = 1e-300 with S = 1e300 makes the initial estimate overflow; L = 1e308 the flow time.
   EXPECT_EQ(GalleryTrial(1e-300, L, Q, 1e300, 0.8).outcome, TrialOutcome::OutOfRange);
   EXPECT_EQ(GalleryTrial(n, 1e308, Q, S, 1e-300).outcome, TrialOutcome::OutOfRange);
+}
+
+// The figures of a drainage engineer's trials with Q 0.5, n 0.013, S 0.005 (Dmin 0.626) and
+// with Q 0.05, S 0.01 (Dmin 0.232).
+TEST(TryDiameter, TooSmallPipesShowTheirCapacityLargeOnesTheirNormalDepth) {
+  const struct {
+    double Q, S, D;
+    GalleryVerdict verdict;
+    const char *Qmax, *Qp, *fill;
+  } cases[] = {
+      {0.5, 0.005, 0.10, GalleryVerdict::kTooSmall, "   0.004", "   0.004", ""},
+      {0.5, 0.005, 0.30, GalleryVerdict::kTooSmall, "   0.074", "   0.068", ""},
+      {0.5, 0.005, 0.60, GalleryVerdict::kTooSmall, "   0.467", "   0.434", ""},
+      {0.5, 0.005, 0.80, GalleryVerdict::kPasses, "", "", "52.04"},
+      {0.5, 0.005, 2.40, GalleryVerdict::kNormalDepth, "", "", "11.61"},
+      {0.5, 0.005, 3.00, GalleryVerdict::kNormalDepth, "", "", " 8.75"},
+      {0.05, 0.01, 1.00, GalleryVerdict::kNormalDepth, "", "", " 9.99"},
+      {0.05, 0.01, 1.20, GalleryVerdict::kNormalDepth, "", "", " 7.94"},
+      {0.05, 0.01, 1.50, GalleryVerdict::kNormalDepth, "", "", " 6.00"},
+  };
+  for (const auto& c : cases) {
+    const DiameterTrial trial = TryDiameter(n, L, c.Q, c.S, c.D);
+    EXPECT_EQ(trial.verdict, c.verdict) << c.D;
+    if (c.verdict == GalleryVerdict::kTooSmall) {
+      EXPECT_EQ(FormatFixed(trial.capacity.Qmax, 8, 3), c.Qmax) << c.D;
+      EXPECT_EQ(FormatFixed(trial.capacity.Qp, 8, 3), c.Qp) << c.D;
+    } else {
+      EXPECT_EQ(FormatFixed(trial.results.fill, 5, 2), c.fill) << c.D;
+      // velocity, wetted area and flow agree: Vm (D^2 (TETA - sin TETA) / 8) = Q
+      const double TETA = trial.results.TETA;
+      const double A = c.D * c.D * (TETA - std::sin(TETA)) / 8;
+      EXPECT_NEAR(trial.results.Vm * A / c.Q, 1, 2e-5) << c.D;
+      EXPECT_NEAR(trial.results.Te, L / (60 * trial.results.Vm), 1e-12) << c.D;
+    }
+  }
+}
+
+TEST(TryDiameter, WhereThePassesSettleTheirDigitsAreShown) {
+  // Up to about 3.75 Dmin the passes settle (near it after tens of thousands of passes) and
+  // their values are shown unchanged; beyond it, the normal depth.
+  const double Dmin = MinimumDiameter(n, Q, S);
+  for (const double ratio : {0.99, 1.0, 1.5, 3.0, 3.7, 3.74, 3.75, 3.76, 4.0}) {
+    const double D = ratio * Dmin;
+    const GalleryResults passes = GalleryTrial(n, L, Q, S, D);
+    const DiameterTrial trial = TryDiameter(n, L, Q, S, D);
+    if (passes.outcome == TrialOutcome::Settled) {
+      EXPECT_EQ(trial.verdict, GalleryVerdict::kPasses) << ratio;
+      EXPECT_EQ(trial.results.Vm, passes.Vm) << ratio;
+      EXPECT_EQ(trial.results.TETA, passes.TETA) << ratio;
+      EXPECT_EQ(trial.results.Rh, passes.Rh) << ratio;
+      EXPECT_EQ(trial.results.fill, passes.fill) << ratio;
+      EXPECT_EQ(trial.results.Te, passes.Te) << ratio;
+    } else {
+      EXPECT_GE(ratio, 3.75);
+      EXPECT_EQ(trial.verdict, GalleryVerdict::kNormalDepth) << ratio;
+      EXPECT_EQ(trial.results.passes, kPassLimit) << ratio;
+    }
+  }
+}
+
+TEST(TryDiameter, ValuesBeyondTheRealNumbersGiveNoResult) {
+  EXPECT_EQ(TryDiameter(1e-300, L, Q, 1e300, 0.8).verdict, GalleryVerdict::kNoResult);
+  EXPECT_EQ(TryDiameter(n, L, Q, S, 1e300).verdict, GalleryVerdict::kNoResult);
+  // a pipe of a micrometre carries nothing worth showing: too small, Qmax 0.000
+  const DiameterTrial micro = TryDiameter(n, 1e308, Q, S, 1e-6);
+  EXPECT_EQ(micro.verdict, GalleryVerdict::kTooSmall);
+  EXPECT_EQ(FormatFixed(micro.capacity.Qmax, 8, 3), "   0.000");
 }
 
 }  // namespace

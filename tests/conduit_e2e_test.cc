@@ -249,23 +249,66 @@ TEST(ReachSizing, TrapezoidalDitchFromTwoContributionsEndsWithTheLastTrial) {
   for (std::size_t p = 0; p < expected.size(); ++p) EXPECT_EQ(pages[p + 3], expected[p]) << p;
 }
 
-TEST(ReachSizing, GalleryThatDoesNotSettleEndsTheTrialWithItsMessage) {
-  // The three contributions give Ti = 15 and Q = 0.526923; a diameter of 10 m is far above
-  // 3.7 times the minimum. Ending after that trial leaves no flow time for the reach.
+// A pipe too small for the flow: its capacity in place of results, no velocity tables.
+std::string GalleryTooSmallPage(const std::string& Qmax, const std::string& Qp) {
+  return Lines({"", "Este diametro nao comporta a vazao de projeto em conduto livre.",
+                "Vazao maxima com superficie livre: Qmax= " + Qmax + "m3/s",
+                "Vazao a secao plena: Qp= " + Qp + "m3/s", "", "Tente um diametro maior.", "", "",
+                ""}) +
+         "Outro diametro (S/N) ? ";
+}
+
+TEST(ReachSizing, GalleryTooSmallForTheFlowEndsTheTrialWithItsCapacity) {
+  // The three contributions give Ti = 15 and Q = 0.526923; a 0.30 m pipe carries at most
+  // 0.074 m3/s. Ending after that trial leaves no flow time for the reach.
   const ProgramRun run = RunOption3(kConstants + "n\n3\n0.30\n120\n10\n0.20\n100\n15\n0.10\n" +
-                                    "130\n8\n\n100\n\n0.013\ng\n0.005\n10\nN\nN\n\n");
+                                    "130\n8\n\n100\n\n0.013\ng\n0.005\n0.30\nN\nN\n\n");
   ASSERT_EQ(run.status, 0) << run.output;
   const std::vector<std::string> pages = run.Pages();
   EXPECT_EQ(pages[8], "O maior tempo do sistema vale  15.000 min\n\n\n"
                       "A vazao de ajuste vale:   0.5269 m3/s ou 526.923 l/s\n" +
                           Blank(10) + "Tecle ENTER...\n\n");
   ASSERT_EQ(pages.size(), 21u);
-  EXPECT_EQ(pages[16],
-            "\nA velocidade nao se estabiliza com estes valores (mais de 100000 iteracoes).\n"
-            "Tente outros valores.\n\n\n\nOutro diametro (S/N) ? N\n");
+  EXPECT_EQ(pages[16], GalleryTooSmallPage("   0.074", "   0.068") + "N\n");
   EXPECT_EQ(pages[17], "Outra declividade (S/N) ? N\n");
   EXPECT_EQ(pages[18], "A ultima tentativa nao deu resultados: sem tempo de escoamento no "
                        "trecho.\n" + Blank(8) + "Tecle ENTER para voltar ao menu...\n\n");
+}
+
+TEST(ReachSizing, GalleryShowsTooSmallLargeAndWorkedDiametersTrueToTheFlow) {
+  // Q 0.5, n 0.013, S 0.005 (Dmin 0.626): 0.60 m cannot carry the flow; 2.4 m, far above the
+  // diameters where the successive approximations settle, shows its normal depth; 0.8 m is the
+  // worked example, whose flow time reaches the end of the reach.
+  const std::string tables = "\n\n\n";
+  const ProgramRun run = RunOption3(kConstants + "S\n0.5\n15\n100\n\n0.013\nG\n0.005\n0.6\nS\n" +
+                                    "2.4\n" + tables + "S\n0.8\n" + tables + "N\nN\n\n");
+  ASSERT_EQ(run.status, 0) << run.output;
+  const std::vector<std::string> pages = run.Pages();
+  const std::vector<std::string> expected = {
+      kSectionPrompt + "G\n",
+      "",
+      "Entre com a declividade do trecho, em m/m: 0.005\n",
+      kGalleryDiameterPage + "0.6\n\n",
+      GalleryTooSmallPage("   0.467", "   0.434") + "S\n",
+      kGalleryDiameterPage + "2.4\n\n",
+      "\nO valor da velocidade eh: V=  1.705724m/s\n" + kVelocityPrompt + "\n",
+      kVelocityFirstPage + "\n",
+      kVelocitySecondPage + "\n",
+      Lines({"O valor do raio hidraulico vale: Rh= 0.175611m", "",
+             "O valor do angulo teta eh: TETA=  1.391007radianos", "",
+             "A LAMINA DAGUA vale: 0.279m", "", "O enchimento vale: 11.61 %", "",
+             "O valor do tempo de escoamento vale: Te=    0.977min", "", "", ""}) +
+          "Outro diametro (S/N) ? S\n",
+      kGalleryDiameterPage + "0.8\n\n",
+      "\nO valor da velocidade eh: V=  1.891396m/s\n" + kVelocityPrompt + "\n",
+      kVelocityFirstPage + "\n",
+      kVelocitySecondPage + "\n",
+      kGalleryResultsPage + "N\n",
+      "Outra declividade (S/N) ? N\n",
+      EndOfReachPage("  65.827", "  15.881") + "\n",
+  };
+  ASSERT_EQ(pages.size(), expected.size() + 9);  // seven pages before the letter, two after
+  for (std::size_t p = 0; p < expected.size(); ++p) EXPECT_EQ(pages[p + 7], expected[p]) << p;
 }
 
 // The answers to a closing question and where each leads: the text that follows the answer.

@@ -20,13 +20,15 @@ using QuietPolicy = boost::math::policies::policy<
     boost::math::policies::evaluation_error<boost::math::policies::ignore_error>>;
 
 // ln of the section factor A Rh^(2/3) / D^(8/3) of the segment of central angle TETA, with
-// A / D^2 = (TETA - sin TETA) / 8 and Rh / D = (TETA - sin TETA) / (4 TETA).
+// A / D^2 = (TETA - sin TETA) / 8 and Rh / D = (TETA - sin TETA) / (4 TETA), a sum of logs:
+// order kept for the printed digits.
 double LogSectionFactor(double TETA) {
   const double a = AngleLessSine(TETA);
   return (std::log(a) - std::log(8.0)) + 2 * (std::log(a) - std::log(4 * TETA)) / 3;
 }
 
-// ln of the pipe's conveyance scale D^(8/3) S^(1/2) / n, m3/s.
+// ln of the pipe's conveyance scale D^(8/3) S^(1/2) / n, m3/s, a sum of logs in the order of
+// Manning's velocity: order kept for the printed digits.
 double LogPipeScale(double n, double S, double D) {
   return ((8 * std::log(D)) / 3 + 0.5 * std::log(S)) - std::log(n);
 }
@@ -46,7 +48,7 @@ double AngleLessSine(double TETA) {
 }
 
 double SegmentFlow(double n, double S, double D, double TETA) {
-  // Manning: Q = A Rh^(2/3) S^(1/2) / n, m3/s
+  // Manning: Q = A Rh^(2/3) S^(1/2) / n, m3/s, as exp of logs: order kept for the printed digits
   return std::exp(LogPipeScale(n, S, D) + LogSectionFactor(TETA));
 }
 

@@ -10,18 +10,29 @@ namespace {
 
 constexpr double kFullAngle = 2 * std::numbers::pi;  // rad, the pipe running full
 
+// Constant of the first velocity estimate, m/s at n = Q = S = 1, the trapezoid's 0.61. Kept as
+// written: the number of passes and so the last digits depend on it. For a pipe Manning gives
+// 0.60 to 0.63 at fills of 30 to 85 % (0.609 at 80 %).
+constexpr double kFirstEstimate = 0.61;
+
+// Manning's formula at 85 % fill, so that the minimum diameter carries Q at that depth:
+// 1 / ((A / D^2) * (Rh / D)^(2/3)) of the wetted segment of a pipe filled to 0.85 D, which is
+// 3.1135838 (the constant agrees to seven digits). Kept as written: Dmin keeps its digits.
+constexpr double kManningAt85PercentFill = 3.113583609;
+
 struct GalleryPass {
   double TETA = 0;
   double Rh = 0;
   double Vm = 0;
 };
 
-// One pass from the velocity estimate V.
+// One pass from the velocity estimate V, each value as written: order kept for the printed digits.
 GalleryPass RunGalleryPass(double n, double Q, double S, double D, double V) {
   GalleryPass pass;
   // X = 8 * (Q / V) / D^2, the value of TETA - sin TETA for the wetted area Q / V
   const double X = (8 * Q) / ((V * D) * D);
-  // TETA = 0.25 * (D^(8/3) * S^(1/2) * X^(5/3) / (8 * Q * n))^1.5, rad
+  // TETA = 0.25 * (D^(8/3) * S^(1/2) * X^(5/3) / (8 * Q * n))^1.5, rad, as exp of logs
+  // accumulated term by term in w: order kept for the printed digits
   double w = (8 * std::log(D)) / 3;
   w = w + 0.5 * std::log(S);
   w = w + (5 * std::log(X)) / 3;
@@ -35,7 +46,8 @@ GalleryPass RunGalleryPass(double n, double Q, double S, double D, double V) {
   return pass;
 }
 
-// Depth, fill and flow time from the central angle and the velocity of a trial.
+// Depth, fill and flow time from the central angle and the velocity of a trial, each value as
+// written: order kept for the printed digits.
 void FinishGalleryResults(GalleryResults& trial, double L, double D) {
   // water depth h = (1 - cos(TETA / 2)) * D / 2, m
   trial.h = ((1 - std::cos(trial.TETA / 2)) * D) / 2;
@@ -75,14 +87,16 @@ void WriteTooSmallPipe(Console& console, const PipeCapacity& capacity) {
 }  // namespace
 
 double MinimumDiameter(double n, double Q, double S) {
-  // Dmin = (3.113583609 * Q * n / S^0.5)^0.375, m: Manning's formula at 85 % fill
-  return std::exp((((std::log(3.113583609) + std::log(Q)) + std::log(n)) - 0.5 * std::log(S)) *
-                  0.375);
+  // Dmin = (3.113583609 * Q * n / S^0.5)^0.375, m,
+  // as exp of logs: order kept for the printed digits
+  return std::exp(
+      (((std::log(kManningAt85PercentFill) + std::log(Q)) + std::log(n)) - 0.5 * std::log(S)) *
+      0.375);
 }
 
 GalleryResults GalleryTrial(double n, double L, double Q, double S, double D) {
   GalleryResults trial;
-  trial.V0 = InitialVelocityEstimate(0.61, n, Q, S);
+  trial.V0 = InitialVelocityEstimate(kFirstEstimate, n, Q, S);
   const auto iteration = IterateVelocity<GalleryPass>(
       trial.V0, [&](double V) { return RunGalleryPass(n, Q, S, D, V); });
   trial.outcome = iteration.outcome;
@@ -110,6 +124,7 @@ DiameterTrial TryDiameter(double n, double L, double Q, double S, double D) {
     trial.verdict = GalleryVerdict::kPasses;
     return trial;
   }
+  // the values at the normal depth, each as written: order kept for the printed digits
   GalleryResults& normal = trial.results;
   normal.TETA = NormalDepthAngle(n, Q, S, D);
   // wetted area of the segment A = D^2 (TETA - sin TETA) / 8, m2

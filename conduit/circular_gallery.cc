@@ -105,8 +105,8 @@ GalleryResults GalleryTrial(double n, double L, double Q, double S, double D) {
   trial.TETA = iteration.last.TETA;
   trial.Rh = iteration.last.Rh;
   FinishGalleryResults(trial, L, D);
-  if (trial.outcome == TrialOutcome::Settled && !ResultsAreFinite(trial)) {
-    trial.outcome = TrialOutcome::OutOfRange;
+  if (trial.outcome == TrialOutcome::kSettled && !ResultsAreFinite(trial)) {
+    trial.outcome = TrialOutcome::kOutOfRange;
   }
   return trial;
 }
@@ -120,7 +120,7 @@ DiameterTrial TryDiameter(double n, double L, double Q, double S, double D) {
     return trial;
   }
   trial.results = GalleryTrial(n, L, Q, S, D);
-  if (trial.results.outcome == TrialOutcome::Settled && trial.results.TETA <= kFullAngle) {
+  if (trial.results.outcome == TrialOutcome::kSettled && trial.results.TETA <= kFullAngle) {
     trial.verdict = GalleryVerdict::kPasses;
     return trial;
   }
@@ -175,7 +175,7 @@ void SizeCircularGallery(Console& console, double& Te, double n, double L, doubl
         WriteTooSmallPipe(console, trial.capacity);
         break;
       case GalleryVerdict::kNoResult:
-        WriteFailedTrial(console, TrialOutcome::OutOfRange);
+        WriteFailedTrial(console, TrialOutcome::kOutOfRange);
         break;
     }
     const NextTrial next =

@@ -14,7 +14,7 @@
 double MinimumDiameter(double n, double Q, double S);
 
 struct GalleryResults {
-  TrialOutcome outcome = TrialOutcome::OutOfRange;
+  TrialOutcome outcome = TrialOutcome::kOutOfRange;
   int passes = 0;
   double V0 = 0;    // initial velocity estimate, m/s
   double Vm = 0;    // Manning velocity of the last pass, m/s
@@ -26,7 +26,7 @@ struct GalleryResults {
 };
 
 // The successive approximations alone for diameter D (m) and slope S (m/m), with Manning's n,
-// reach length L (m) and flow Q (m3/s). Values are meaningful only when outcome is Settled.
+// reach length L (m) and flow Q (m3/s). Values are meaningful only when outcome is kSettled.
 GalleryResults GalleryTrial(double n, double L, double Q, double S, double D);
 
 // How the trial of a diameter ends.

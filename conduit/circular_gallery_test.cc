@@ -11,7 +11,7 @@ constexpr double n = 0.013, L = 100, Q = 0.5, S = 0.005;
 TEST(GalleryTrial, WorkedExampleAsPrinted) {
   EXPECT_EQ(FormatFixed(MinimumDiameter(n, Q, S), 6, 3), " 0.626");
   const GalleryResults trial = GalleryTrial(n, L, Q, S, 0.8);
-  EXPECT_EQ(trial.outcome, TrialOutcome::Settled);
+  EXPECT_EQ(trial.outcome, TrialOutcome::kSettled);
   EXPECT_EQ(trial.passes, 9);
   EXPECT_NEAR(trial.V0, 1.8270, 0.00005);
   EXPECT_EQ(FormatFixed(trial.Vm, 9, 6), " 1.891396");
@@ -25,23 +25,23 @@ TEST(GalleryTrial, WorkedExampleAsPrinted) {
 
 TEST(GalleryTrial, TheMinimumDiameterRunsEightyFivePercentFull) {
   const GalleryResults trial = GalleryTrial(n, L, Q, S, MinimumDiameter(n, Q, S));
-  EXPECT_EQ(trial.outcome, TrialOutcome::Settled);
+  EXPECT_EQ(trial.outcome, TrialOutcome::kSettled);
   EXPECT_EQ(FormatFixed(trial.fill, 5, 2), "85.00");
 }
 
 TEST(GalleryTrial, SettlesUpToAboutThreePointSevenTimesTheMinimumDiameter) {
   const double Dmin = MinimumDiameter(n, Q, S);
-  EXPECT_EQ(GalleryTrial(n, L, Q, S, 0.1 * Dmin).outcome, TrialOutcome::Settled);
-  EXPECT_EQ(GalleryTrial(n, L, Q, S, 3.7 * Dmin).outcome, TrialOutcome::Settled);
+  EXPECT_EQ(GalleryTrial(n, L, Q, S, 0.1 * Dmin).outcome, TrialOutcome::kSettled);
+  EXPECT_EQ(GalleryTrial(n, L, Q, S, 3.7 * Dmin).outcome, TrialOutcome::kSettled);
   const GalleryResults tooLarge = GalleryTrial(n, L, Q, S, 4 * Dmin);
-  EXPECT_EQ(tooLarge.outcome, TrialOutcome::Unsettled);
+  EXPECT_EQ(tooLarge.outcome, TrialOutcome::kUnsettled);
   EXPECT_EQ(tooLarge.passes, kPassLimit);
 }
 
 TEST(GalleryTrial, ValuesBeyondTheRealNumbersFailTheTrial) {
   // n = 1e-300 with S = 1e300 makes the initial estimate overflow; L = 1e308 the flow time.
-  EXPECT_EQ(GalleryTrial(1e-300, L, Q, 1e300, 0.8).outcome, TrialOutcome::OutOfRange);
-  EXPECT_EQ(GalleryTrial(n, 1e308, Q, S, 1e-300).outcome, TrialOutcome::OutOfRange);
+  EXPECT_EQ(GalleryTrial(1e-300, L, Q, 1e300, 0.8).outcome, TrialOutcome::kOutOfRange);
+  EXPECT_EQ(GalleryTrial(n, 1e308, Q, S, 1e-300).outcome, TrialOutcome::kOutOfRange);
 }
 
 // The figures of a drainage engineer's trials with Q 0.5, n 0.013, S 0.005 (Dmin 0.626) and
@@ -87,7 +87,7 @@ TEST(TryDiameter, WhereThePassesSettleTheirDigitsAreShown) {
     const double D = ratio * Dmin;
     const GalleryResults passes = GalleryTrial(n, L, Q, S, D);
     const DiameterTrial trial = TryDiameter(n, L, Q, S, D);
-    if (passes.outcome == TrialOutcome::Settled) {
+    if (passes.outcome == TrialOutcome::kSettled) {
       EXPECT_EQ(trial.verdict, GalleryVerdict::kPasses) << ratio;
       EXPECT_EQ(trial.results.Vm, passes.Vm) << ratio;
       EXPECT_EQ(trial.results.TETA, passes.TETA) << ratio;

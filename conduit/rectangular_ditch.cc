@@ -59,9 +59,9 @@ RectangularResults RectangularTrial(double n, double L, double Q, double b, doub
   trial.Htotal = kHeightForNinetyPercentFill * trial.h;
   // flow time Te = L / (60 * Vm), min
   trial.Te = L / (60 * trial.Vm);
-  if (trial.outcome == TrialOutcome::Settled &&
+  if (trial.outcome == TrialOutcome::kSettled &&
       !AllFinite(trial.Vm, trial.Rh, trial.h, trial.Htotal, trial.Te)) {
-    trial.outcome = TrialOutcome::OutOfRange;
+    trial.outcome = TrialOutcome::kOutOfRange;
   }
   return trial;
 }
@@ -82,7 +82,7 @@ void SizeRectangularDitch(Console& console, double& Te, double n, double L, doub
 
     const RectangularResults trial = RectangularTrial(n, L, Q, b, S);
     ClearScreen(console);
-    if (trial.outcome == TrialOutcome::Settled) {
+    if (trial.outcome == TrialOutcome::kSettled) {
       WriteRectangularResults(console, trial);
       Te = trial.Te;
     } else {

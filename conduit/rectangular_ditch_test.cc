@@ -6,7 +6,7 @@ namespace {
 
 TEST(RectangularTrial, WorkedExampleAsPrinted) {
   const RectangularResults trial = RectangularTrial(0.015, 150, 0.5, 0.8, 0.005);
-  EXPECT_EQ(trial.outcome, TrialOutcome::Settled);
+  EXPECT_EQ(trial.outcome, TrialOutcome::kSettled);
   EXPECT_EQ(trial.passes, 9);
   EXPECT_NEAR(trial.V0, 1.5603, 0.00005);
   EXPECT_EQ(FormatFixed(trial.Vm, 9, 6), " 1.599561");
@@ -18,7 +18,7 @@ TEST(RectangularTrial, WorkedExampleAsPrinted) {
 
 TEST(RectangularTrial, ZeroLengthGivesZeroFlowTime) {
   const RectangularResults trial = RectangularTrial(0.015, 0, 0.5, 0.8, 0.005);
-  EXPECT_EQ(trial.outcome, TrialOutcome::Settled);
+  EXPECT_EQ(trial.outcome, TrialOutcome::kSettled);
   EXPECT_EQ(trial.Te, 0);
 }
 

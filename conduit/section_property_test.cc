@@ -94,13 +94,13 @@ TEST(SectionsCarryTheFlow, RectangularAndTrapezoidalDitchesOfEveryBase) {
       SCOPED_TRACE(::testing::Message() << "Q " << r.Q << " n " << r.n << " S " << r.S
                                         << " b " << b);
       const RectangularResults rectangle = RectangularTrial(r.n, L, r.Q, b, r.S);
-      ASSERT_EQ(rectangle.outcome, TrialOutcome::Settled);
+      ASSERT_EQ(rectangle.outcome, TrialOutcome::kSettled);
       const double Ar = b * rectangle.h;
       EXPECT_NEAR(ManningFlow(r, Ar, b + 2 * rectangle.h) / r.Q, 1, kRelative);
       EXPECT_NEAR(rectangle.Vm * Ar / r.Q, 1, kRelative);
 
       const TrapezoidalResults trapezoid = TrapezoidalTrial(r.n, L, r.Q, b, r.S);
-      ASSERT_EQ(trapezoid.outcome, TrialOutcome::Settled);
+      ASSERT_EQ(trapezoid.outcome, TrialOutcome::kSettled);
       const double h = trapezoid.h;
       const double At = (b + z * h) * h;
       EXPECT_NEAR(ManningFlow(r, At, b + 2 * h * std::sqrt(1 + z * z)) / r.Q, 1, kRelative);

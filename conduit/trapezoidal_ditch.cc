@@ -76,9 +76,9 @@ TrapezoidalResults TrapezoidalTrial(double n, double L, double Q, double b, doub
   trial.Htotal = kHeightForNinetyPercentFill * trial.h;
   // flow time Te = L / (60 * Vm), min
   trial.Te = L / (60 * trial.Vm);
-  if (trial.outcome == TrialOutcome::Settled &&
+  if (trial.outcome == TrialOutcome::kSettled &&
       !AllFinite(trial.Vm, trial.Rh, trial.h, trial.Bm, trial.Htotal, trial.Te)) {
-    trial.outcome = TrialOutcome::OutOfRange;
+    trial.outcome = TrialOutcome::kOutOfRange;
   }
   return trial;
 }
@@ -99,7 +99,7 @@ void SizeTrapezoidalDitch(Console& console, double& Te, double n, double L, doub
 
     const TrapezoidalResults trial = TrapezoidalTrial(n, L, Q, b, S);
     ClearScreen(console);
-    if (trial.outcome == TrialOutcome::Settled) {
+    if (trial.outcome == TrialOutcome::kSettled) {
       WriteTrapezoidalResults(console, trial);
       Te = trial.Te;
     } else {

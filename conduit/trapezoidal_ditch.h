@@ -8,7 +8,7 @@
 #include "conduit/velocity_iteration.h"
 
 struct TrapezoidalResults {
-  TrialOutcome outcome = TrialOutcome::OutOfRange;
+  TrialOutcome outcome = TrialOutcome::kOutOfRange;
   int passes = 0;
   double V0 = 0;      // initial velocity estimate, m/s
   double Vm = 0;      // Manning velocity of the last pass, m/s
@@ -20,5 +20,5 @@ struct TrapezoidalResults {
 };
 
 // The trial for smaller base b (m) and slope S (m/m), with Manning's n, reach length L (m) and
-// flow Q (m3/s). Values are meaningful only when outcome is Settled.
+// flow Q (m3/s). Values are meaningful only when outcome is kSettled.
 TrapezoidalResults TrapezoidalTrial(double n, double L, double Q, double b, double S);

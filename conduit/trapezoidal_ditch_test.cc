@@ -17,7 +17,7 @@ TEST(TrapezoidalTrial, WorkedExamplesAsPrinted) {
   };
   for (const WorkedExample& e : examples) {
     const TrapezoidalResults trial = TrapezoidalTrial(0.015, 150, 0.5, e.b, 0.005);
-    EXPECT_EQ(trial.outcome, TrialOutcome::Settled) << e.b;
+    EXPECT_EQ(trial.outcome, TrialOutcome::kSettled) << e.b;
     EXPECT_EQ(trial.passes, e.passes) << e.b;
     EXPECT_NEAR(trial.V0, 1.6410, 0.00005) << e.b;
     EXPECT_EQ(FormatFixed(trial.Vm, 9, 6), e.V) << e.b;

@@ -14,7 +14,7 @@ double ManningVelocity(double Rh, double S, double n) {
 }
 
 void WriteFailedTrial(Console& console, TrialOutcome outcome) {
-  if (outcome == TrialOutcome::Unsettled) {
+  if (outcome == TrialOutcome::kUnsettled) {
     WriteText(console, "A velocidade nao se estabiliza com estes valores (mais de ");
     WriteInteger(console, kPassLimit);
     WriteText(console, " iteracoes).");

@@ -15,9 +15,9 @@ inline constexpr double kVelocityTolerance = 0.00001;
 inline constexpr int kPassLimit = 100000;  // a trial that needs more passes fails
 
 enum class TrialOutcome {
-  Settled,     // a pass ended with dV < kVelocityTolerance
-  Unsettled,   // kPassLimit passes without that
-  OutOfRange,  // a value of the trial is not a finite real
+  kSettled,     // a pass ended with dV < kVelocityTolerance
+  kUnsettled,   // kPassLimit passes without that
+  kOutOfRange,  // a value of the trial is not a finite real
 };
 
 // Initial velocity estimate V = k * n^-0.75 * Q^0.25 * S^0.375 (m/s).
@@ -30,7 +30,7 @@ template <typename PassValues>
 struct VelocityIteration {
   PassValues last{};  // the values of the last pass, its Vm among them
   int passes = 0;
-  TrialOutcome outcome = TrialOutcome::OutOfRange;
+  TrialOutcome outcome = TrialOutcome::kOutOfRange;
 };
 
 // Runs pass(V) -> PassValues (with a member Vm) from the estimate V until the stop test is met,
@@ -44,17 +44,17 @@ VelocityIteration<PassValues> IterateVelocity(double V, Pass pass) {
     ++iteration.passes;
     const double Vm = iteration.last.Vm;
     if (!std::isfinite(Vm)) {
-      iteration.outcome = TrialOutcome::OutOfRange;
+      iteration.outcome = TrialOutcome::kOutOfRange;
       return iteration;
     }
     const double dV = std::fabs(Vm - V);  // change of the estimate in this pass, m/s
     V = (Vm + V) / 2;
     if (dV < kVelocityTolerance) {
-      iteration.outcome = TrialOutcome::Settled;
+      iteration.outcome = TrialOutcome::kSettled;
       return iteration;
     }
     if (iteration.passes >= kPassLimit) {
-      iteration.outcome = TrialOutcome::Unsettled;
+      iteration.outcome = TrialOutcome::kUnsettled;
       return iteration;
     }
   }

@@ -22,7 +22,7 @@ TEST(IterateVelocity, StopsOnlyWhenDvIsStrictlyBelowTheTolerance) {
     starts.push_back(V);
     return Pass{kVelocityTolerance};
   });
-  EXPECT_EQ(iteration.outcome, TrialOutcome::Settled);
+  EXPECT_EQ(iteration.outcome, TrialOutcome::kSettled);
   EXPECT_EQ(iteration.passes, 2);
   ASSERT_EQ(starts.size(), 2u);
   EXPECT_EQ(starts[1], kVelocityTolerance / 2);
@@ -35,7 +35,7 @@ TEST(IterateVelocity, AnAlternatingVelocityEndsAtThePassLimit) {
     ++calls;
     return Pass{calls % 2 == 1 ? 3.0 : 1.0};  // dV tends to 4/3 and never falls below it
   });
-  EXPECT_EQ(iteration.outcome, TrialOutcome::Unsettled);
+  EXPECT_EQ(iteration.outcome, TrialOutcome::kUnsettled);
   EXPECT_EQ(iteration.passes, kPassLimit);
   EXPECT_EQ(calls, kPassLimit);
 }
@@ -45,13 +45,13 @@ TEST(IterateVelocity, ANonFiniteVelocityEndsTheTrialAtOnce) {
   const double inf = std::numeric_limits<double>::infinity();
   EXPECT_EQ(IterateVelocity<Pass>(1.0, [&](double) { return Pass{nan}; }).passes, 1);
   EXPECT_EQ(IterateVelocity<Pass>(1.0, [&](double) { return Pass{nan}; }).outcome,
-            TrialOutcome::OutOfRange);
+            TrialOutcome::kOutOfRange);
   int calls = 0;
   const auto fromInfinity = IterateVelocity<Pass>(inf, [&](double) {
     ++calls;
     return Pass{1.0};
   });
-  EXPECT_EQ(fromInfinity.outcome, TrialOutcome::OutOfRange);
+  EXPECT_EQ(fromInfinity.outcome, TrialOutcome::kOutOfRange);
   EXPECT_EQ(calls, 0);
 }
 
@@ -59,10 +59,10 @@ TEST(WriteFailedTrial, NamesWhyTheTrialGaveNoResults) {
   const auto screen = [](TrialOutcome outcome) {
     return RunScripted("", [&](Console& console) { WriteFailedTrial(console, outcome); }).screen;
   };
-  EXPECT_EQ(screen(TrialOutcome::Unsettled),
+  EXPECT_EQ(screen(TrialOutcome::kUnsettled),
             "A velocidade nao se estabiliza com estes valores (mais de 100000 iteracoes).\n"
             "Tente outros valores.\n");
-  EXPECT_EQ(screen(TrialOutcome::OutOfRange),
+  EXPECT_EQ(screen(TrialOutcome::kOutOfRange),
             "A velocidade nao pode ser calculada com estes valores.\nTente outros valores.\n");
 }
 

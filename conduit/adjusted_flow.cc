@@ -15,11 +15,11 @@ AdjustedFlow AdjustFlow(const Contributions& contributions) {
   const int k = adjusted.k;
   // each other flow scaled by the intensity ratio I[k] / I[j], m3/s: Q[j] / I[j] summed in the
   // order typed and multiplied by I[k] once, the order kept for the printed digits
-  double Sum = 0;
+  double sum = 0;
   for (int j = 0; j < Nc; ++j) {
-    if (j != k) Sum = Q[j] / I[j] + Sum;
+    if (j != k) sum = Q[j] / I[j] + sum;
   }
-  adjusted.Q = Sum * I[k] + Q[k];
+  adjusted.Q = sum * I[k] + Q[k];
   // in litres per second
   adjusted.Qls = 1000 * adjusted.Q;
   return adjusted;

@@ -7,9 +7,9 @@
 
 namespace {
 
-// Side slope of the walls, which rise at 60 degrees from the horizontal: horizontal run per unit
-// of depth, tan 30 degrees = 1 / sqrt(3) to nine decimals, the constant as written.
-constexpr double z = 0.577350269;
+// Side slope z of the walls, which rise at 60 degrees from the horizontal: horizontal run per
+// unit of depth, tan 30 degrees = 1 / sqrt(3) to nine decimals, the constant as written.
+constexpr double kSideSlope = 0.577350269;
 
 // Constant of the first velocity estimate, m/s at n = Q = S = 1 (the rectangle's is 0.58). Kept
 // as written: the number of passes and so the last digits depend on it. Manning gives exactly
@@ -30,9 +30,9 @@ TrapezoidalPass RunTrapezoidalPass(double n, double Q, double b, double S, doubl
   const double Aw = Q / V;
   // run of one wall at the water depth, the positive root of x^2 + b * x - z * Aw = 0, m
   // (squares as plain products here and below)
-  const double x = (-1 * b + std::sqrt(b * b + 4 * Aw * z)) / 2;
+  const double x = (-1 * b + std::sqrt(b * b + 4 * Aw * kSideSlope)) / 2;
   // water depth h = x / z, m
-  pass.h = x / z;
+  pass.h = x / kSideSlope;
   // larger base Bm = 2 * x + b, m
   pass.Bm = 2 * x + b;
   // wetted length of one wall w = sqrt(x^2 + h^2), m

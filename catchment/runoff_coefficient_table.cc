@@ -24,8 +24,5 @@ const char* const kRows[] = {
 }  // namespace
 
 void ShowRunoffCoefficientTable(Console& console) {
-  for (const char* row : kRows) {
-    WriteText(console, row);
-    EndLine(console);
-  }
+  for (const char* row : kRows) WriteLine(console, row);
 }

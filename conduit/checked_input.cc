@@ -9,8 +9,7 @@ double ReadAcceptedReal(Console& console, std::string_view prompt, std::string_v
     WriteText(console, prompt);
     const double value = ReadRealNumber(console);
     if (accept(value)) return value;
-    WriteText(console, refusal);
-    EndLine(console);
+    WriteLine(console, refusal);
   }
 }
 
@@ -30,9 +29,7 @@ bool AnswerIs(const std::string& answer, std::string_view upper, std::string_vie
 
 NextTrial AskForNextTrial(Console& console, std::string_view firstQuestion,
                           std::string_view secondQuestion) {
-  EndLine(console);
-  EndLine(console);
-  EndLine(console);
+  WriteEmptyLines(console, 3);
   WriteText(console, firstQuestion);
   if (!AnswerIs(ReadAnswer(console), "N", "n")) return NextTrial::kChangeFirst;
   ClearScreen(console);

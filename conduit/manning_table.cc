@@ -41,9 +41,7 @@ void ShowManningTable(Console& console) {
             "                    NATUREZA DAS PAREDES                       VALORES DE n  ");
   WriteLine(console, kRuleOfStars);
   for (const char* row : kFirstPageRows) WriteLine(console, row);
-  EndLine(console);
-  EndLine(console);
-  EndLine(console);
+  WriteEmptyLines(console, 3);
   WriteText(console, "Tecle ENTER para continuar...");
   WaitForEnter(console);
   ClearScreen(console);

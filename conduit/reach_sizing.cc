@@ -24,8 +24,7 @@ int ReadContributionCount(Console& console) {
     WriteText(console, "Entre com o numero de contribuicoes para o trecho em questao (max. 10): ");
     const auto Nc = static_cast<std::int16_t>(ReadIntegerNumber(console));
     if (Nc >= 1 && Nc <= kMaxContributions) return Nc;
-    WriteText(console, "O numero de contribuicoes deve estar entre 1 e 10.");
-    EndLine(console);
+    WriteLine(console, "O numero de contribuicoes deve estar entre 1 e 10.");
   }
 }
 
@@ -38,12 +37,9 @@ std::string NumberedPrompt(const char* head, int j, const char* tail) {
 ReachInflow ReadContributions(Console& console) {
   for (;;) {
     ClearScreen(console);
-    WriteText(console, "  Esta rotina dimensiona um trecho do sistema de drenagem servido por");
-    EndLine(console);
-    WriteText(console, "diversas bacias e/ou trechos simples.");
-    EndLine(console);
-    EndLine(console);
-    EndLine(console);
+    WriteLine(console, "  Esta rotina dimensiona um trecho do sistema de drenagem servido por");
+    WriteLine(console, "diversas bacias e/ou trechos simples.");
+    WriteEmptyLines(console, 2);
     Contributions contributions;
     contributions.Nc = ReadContributionCount(console);
     ClearScreen(console);
@@ -61,22 +57,17 @@ ReachInflow ReadContributions(Console& console) {
     }
     const AdjustedFlow adjusted = AdjustFlow(contributions);
     WriteValueLine(console, "O maior tempo do sistema vale ", adjusted.Ti, 7, 3, " min");
-    EndLine(console);
-    EndLine(console);
+    WriteEmptyLines(console, 2);
     const bool usable = std::isfinite(adjusted.Qls) && adjusted.Q > 0;
     if (usable) {
       WriteText(console, "A vazao de ajuste vale: ");
       WriteFixed(console, adjusted.Q, 8, 4);
-      WriteText(console, " m3/s ou");
-      WriteFixed(console, adjusted.Qls, 8, 3);
-      WriteText(console, " l/s");
+      WriteValueLine(console, " m3/s ou", adjusted.Qls, 8, 3, " l/s");
     } else {
-      WriteText(console, "A vazao de ajuste nao pode ser calculada com estes valores.");
+      WriteLine(console, "A vazao de ajuste nao pode ser calculada com estes valores.");
     }
-    EndLine(console);
-    for (int row = 0; row < 10; ++row) EndLine(console);
-    WriteText(console, usable ? "Tecle ENTER..." : "Tecle ENTER para entrar com novos valores...");
-    EndLine(console);
+    WriteEmptyLines(console, 10);
+    WriteLine(console, usable ? "Tecle ENTER..." : "Tecle ENTER para entrar com novos valores...");
     WaitForEnter(console);
     ClearScreen(console);
     if (usable) return {adjusted.Q, adjusted.Ti};
@@ -99,51 +90,44 @@ ReachInflow ReadSingleCatchment(Console& console) {
 // The section chosen by its letter sizes the reach and sets Te; other answers are asked again.
 void SizeChosenSection(Console& console, double& Te, double n, double L, double Q) {
   for (;;) {
-    WriteText(console, "Entre com o sistema adotado: Galeria Circular (G), Vala Trapezoidal (T)");
-    EndLine(console);
+    WriteLine(console, "Entre com o sistema adotado: Galeria Circular (G), Vala Trapezoidal (T)");
     WriteText(console, "ou Vala Retangular (R): ");
     const std::string letter = ReadAnswer(console);
     ClearScreen(console);
     if (AnswerIs(letter, "G", "g")) return SizeCircularGallery(console, Te, n, L, Q);
     if (AnswerIs(letter, "R", "r")) return SizeRectangularDitch(console, Te, n, L, Q);
     if (AnswerIs(letter, "T", "t")) return SizeTrapezoidalDitch(console, Te, n, L, Q);
-    WriteText(console, "Sistema desconhecido: responda G, T ou R.");
-    EndLine(console);
+    WriteLine(console, "Sistema desconhecido: responda G, T ou R.");
   }
 }
 
 // Intensity and concentration time at the downstream end of the reach.
 void WriteEndOfReach(Console& console, const RainfallConstants& constants, double Ti, double Te) {
   if (!HasFlowTime(Te)) {
-    WriteText(console, "A ultima tentativa nao deu resultados: sem tempo de escoamento no trecho.");
-    EndLine(console);
+    WriteLine(console, "A ultima tentativa nao deu resultados: sem tempo de escoamento no trecho.");
     return;
   }
   // concentration time at the end of the reach, min
   const double tc = Ti + Te;
   if (!std::isfinite(tc)) {
-    WriteText(console,
+    WriteLine(console,
               "O tempo de concentracao no final do trecho esta fora do alcance do calculo.");
-    EndLine(console);
     return;
   }
   if (!(constants.A > 0)) {
-    WriteText(console, "Intensidade no final do trecho nao calculada: A deve ser maior que zero.");
+    WriteLine(console, "Intensidade no final do trecho nao calculada: A deve ser maior que zero.");
   } else if (!(tc / 60 + constants.C > 0)) {
-    WriteText(console,
+    WriteLine(console,
               "Intensidade no final do trecho nao calculada: tc / 60 + C deve ser maior que zero.");
   } else {
     // rainfall equation i = A * (tc / 60 + C)^B, mm/h
     const double i = RainfallIntensity(constants, tc);
     if (std::isfinite(i)) {
-      WriteText(console, "Intensidade no final do trecho simples: i = ");
-      WriteFixed(console, i, 8, 3);
-      WriteText(console, " mm/h");
+      WriteValueLine(console, "Intensidade no final do trecho simples: i = ", i, 8, 3, " mm/h");
     } else {
-      WriteText(console, "Intensidade no final do trecho nao calculada: valor fora do alcance.");
+      WriteLine(console, "Intensidade no final do trecho nao calculada: valor fora do alcance.");
     }
   }
-  EndLine(console);
   EndLine(console);
   WriteValueLine(console, "Tempo de concentracao no final do trecho simples: tc =",
                  tc, 8, 3, "min");
@@ -155,9 +139,7 @@ void SizeConduit(Console& console) {
   const auto constants = ChooseRainfallConstants(console, true);
   if (!constants) return;
 
-  EndLine(console);
-  EndLine(console);
-  EndLine(console);
+  WriteEmptyLines(console, 3);
   WriteText(console, "O sistema atende a uma unica bacia (S/N) ? ");
   const std::string single = ReadAnswer(console);
   const ReachInflow inflow =
@@ -176,8 +158,7 @@ void SizeConduit(Console& console) {
   SizeChosenSection(console, Te, n, L, inflow.Q);
 
   WriteEndOfReach(console, *constants, inflow.Ti, Te);
-  for (int row = 0; row < 8; ++row) EndLine(console);
-  WriteText(console, "Tecle ENTER para voltar ao menu...");
-  EndLine(console);
+  WriteEmptyLines(console, 8);
+  WriteLine(console, "Tecle ENTER para voltar ao menu...");
   WaitForEnter(console);
 }

@@ -51,10 +51,7 @@ const char* const kMinimumVelocityRows[] = {
 template <typename Rows>
 void ShowScreen(Console& console, const Rows& rows) {
   ClearScreen(console);
-  for (const char* row : rows) {
-    WriteText(console, row);
-    EndLine(console);
-  }
+  for (const char* row : rows) WriteLine(console, row);
   WaitForEnter(console);
 }
 

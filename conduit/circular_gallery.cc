@@ -1,7 +1,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "conduit/checked_input.h"
+#include "conduit/trial_dialogue.h"
 #include "conduit/circular_gallery.h"
 #include "conduit/section.h"
 #include "conduit/velocity_tables.h"

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "conduit/checked_input.h"
+#include "conduit/trial_dialogue.h"
 #include "conduit/section.h"
 #include "conduit/trapezoidal_ditch.h"
 #include "conduit/velocity_tables.h"

@@ -1,4 +1,4 @@
-#include "conduit/checked_input.h"
+#include "conduit/trial_dialogue.h"
 
 namespace {
 

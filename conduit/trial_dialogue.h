@@ -1,6 +1,6 @@
-// Reading in the section dialogues: a real number that must lie in the domain of the formulas
-// (the prompt is written again after a short message until the value is accepted), and the
-// one-letter answers and the two questions that close every trial.
+// The dialogue of a section's trials: the two questions that close every trial, and the reading
+// they and the dialogues use (a real number that must lie in the domain of the formulas, the
+// prompt written again after a short message until the value is accepted; a one-letter answer).
 #pragma once
 
 #include <string>

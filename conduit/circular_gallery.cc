@@ -1,6 +1,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "conduit/dialogue_input.h"
 #include "conduit/trial_dialogue.h"
 #include "conduit/circular_gallery.h"
 #include "conduit/section.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "conduit/adjusted_flow.h"
-#include "conduit/trial_dialogue.h"
+#include "conduit/dialogue_input.h"
 #include "conduit/manning_table.h"
 #include "conduit/section.h"
 #include "rainfall/rainfall_constants.h"

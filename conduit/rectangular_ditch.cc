@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "conduit/dialogue_input.h"
 #include "conduit/trial_dialogue.h"
 #include "conduit/rectangular_ditch.h"
 #include "conduit/section.h"

@@ -1,31 +1,6 @@
 #include "conduit/trial_dialogue.h"
 
-namespace {
-
-template <typename Accept>
-double ReadAcceptedReal(Console& console, std::string_view prompt, std::string_view refusal,
-                        Accept accept) {
-  for (;;) {
-    WriteText(console, prompt);
-    const double value = ReadRealNumber(console);
-    if (accept(value)) return value;
-    WriteLine(console, refusal);
-  }
-}
-
-}  // namespace
-
-double ReadPositiveReal(Console& console, std::string_view prompt, std::string_view refusal) {
-  return ReadAcceptedReal(console, prompt, refusal, [](double x) { return x > 0; });
-}
-
-double ReadNonNegativeReal(Console& console, std::string_view prompt, std::string_view refusal) {
-  return ReadAcceptedReal(console, prompt, refusal, [](double x) { return x >= 0; });
-}
-
-bool AnswerIs(const std::string& answer, std::string_view upper, std::string_view lower) {
-  return answer == upper || answer == lower;
-}
+#include "conduit/dialogue_input.h"
 
 NextTrial AskForNextTrial(Console& console, std::string_view firstQuestion,
                           std::string_view secondQuestion) {

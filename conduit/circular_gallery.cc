@@ -1,11 +1,10 @@
+#include "conduit/circular_gallery.h"
+
 #include <cmath>
 #include <numbers>
 
-#include "conduit/dialogue_input.h"
-#include "conduit/trial_dialogue.h"
-#include "conduit/circular_gallery.h"
 #include "conduit/section.h"
-#include "conduit/velocity_tables.h"
+#include "conduit/trial_dialogue.h"
 
 namespace {
 
@@ -21,15 +20,18 @@ constexpr double kFirstEstimate = 0.61;
 // 3.1135838 (the constant agrees to seven digits). Kept as written: Dmin keeps its digits.
 constexpr double kManningAt85PercentFill = 3.113583609;
 
-struct GalleryPass {
-  double TETA = 0;
-  double Rh = 0;
-  double Vm = 0;
+constexpr ShownValue<GalleryResults> kShownValues[] = {
+    {"O valor do raio hidraulico vale: Rh= ", &GalleryResults::Rh, 8, 6, "m"},
+    {"O valor do angulo teta eh: TETA= ", &GalleryResults::TETA, 9, 6, "radianos"},
+    {"A LAMINA DAGUA vale: ", &GalleryResults::h, 5, 3, "m"},
+    {"O enchimento vale: ", &GalleryResults::fill, 5, 2, " %"},
+    {"O valor do tempo de escoamento vale: Te= ", &GalleryResults::Te, 8, 3, "min"},
 };
+constexpr ResultsScreen<GalleryResults> kScreen = {"O valor da velocidade eh: V= ", kShownValues};
 
 // One pass from the velocity estimate V, each value as written: order kept for the printed digits.
-GalleryPass RunGalleryPass(double n, double Q, double S, double D, double V) {
-  GalleryPass pass;
+GalleryResults RunGalleryPass(double n, double Q, double S, double D, double V) {
+  GalleryResults pass;
   // X = 8 * (Q / V) / D^2, the value of TETA - sin TETA for the wetted area Q / V
   const double X = (8 * Q) / ((V * D) * D);
   // TETA = 0.25 * (D^(8/3) * S^(1/2) * X^(5/3) / (8 * Q * n))^1.5, rad, as exp of logs
@@ -47,32 +49,23 @@ GalleryPass RunGalleryPass(double n, double Q, double S, double D, double V) {
   return pass;
 }
 
-// Depth, fill and flow time from the central angle and the velocity of a trial, each value as
-// written: order kept for the printed digits.
-void FinishGalleryResults(GalleryResults& trial, double L, double D) {
+// Depth and fill from the central angle of a trial, each value as written: order kept for the
+// printed digits.
+void DeriveDepthAndFill(GalleryResults& trial, double D) {
   // water depth h = (1 - cos(TETA / 2)) * D / 2, m
   trial.h = ((1 - std::cos(trial.TETA / 2)) * D) / 2;
   // fill = 100 * h / D, %
   trial.fill = (trial.h * 100) / D;
-  // flow time Te = L / (60 * Vm), min
-  trial.Te = L / (60 * trial.Vm);
 }
 
-bool ResultsAreFinite(const GalleryResults& trial) {
-  return AllFinite(trial.Vm, trial.TETA, trial.Rh, trial.h, trial.fill, trial.Te);
-}
-
-void WriteGalleryResults(Console& console, const GalleryResults& trial) {
-  ShowTrialVelocity(console, "O valor da velocidade eh: V= ", trial.Vm);
-  WriteValueLine(console, "O valor do raio hidraulico vale: Rh= ", trial.Rh, 8, 6, "m");
+// Above the diameter's prompt: the minimum diameter for the slope, and the commercial ones.
+void WriteDiameterGuide(Console& console, double Dmin) {
+  WriteValueLine(console, "O diametro minimo vale: ", Dmin, 6, 3, "m");
   EndLine(console);
-  WriteValueLine(console, "O valor do angulo teta eh: TETA= ", trial.TETA, 9, 6, "radianos");
+  WriteLine(console, "Os diametros comerciais, em metros, existentes para tubo de concreto");
+  WriteLine(console, "sao os seguintes:");
+  WriteLine(console, "0.30 - 0.40 - 0.50 - 0.60 - 0.70 - 0.80 - 0.90 - 1.00 - 1.20 - 1.50");
   EndLine(console);
-  WriteValueLine(console, "A LAMINA DAGUA vale: ", trial.h, 5, 3, "m");
-  EndLine(console);
-  WriteValueLine(console, "O enchimento vale: ", trial.fill, 5, 2, " %");
-  EndLine(console);
-  WriteValueLine(console, "O valor do tempo de escoamento vale: Te= ", trial.Te, 8, 3, "min");
 }
 
 // In place of the results when the pipe cannot carry Q with a free surface.
@@ -83,6 +76,25 @@ void WriteTooSmallPipe(Console& console, const PipeCapacity& capacity) {
   WriteValueLine(console, "Vazao a secao plena: Qp= ", capacity.Qp, 8, 3, "m3/s");
   EndLine(console);
   WriteLine(console, "Tente um diametro maior.");
+}
+
+// The screen of a diameter's trial, in place of ShowTrial: its verdicts of its own. It begins
+// with an empty line; gives the Te shown, or kNoFlowTime.
+double ShowDiameterTrial(Console& console, const DiameterTrial& trial) {
+  EndLine(console);
+  switch (trial.verdict) {
+    case GalleryVerdict::kPasses:
+    case GalleryVerdict::kNormalDepth:
+      WriteTrialResults(console, trial.results, kScreen);
+      return trial.results.Te;
+    case GalleryVerdict::kTooSmall:
+      WriteTooSmallPipe(console, trial.capacity);
+      return kNoFlowTime;
+    case GalleryVerdict::kNoResult:
+      break;
+  }
+  WriteFailedTrial(console, TrialOutcome::kOutOfRange);
+  return kNoFlowTime;
 }
 
 }  // namespace
@@ -96,20 +108,9 @@ double MinimumDiameter(double n, double Q, double S) {
 }
 
 GalleryResults GalleryTrial(double n, double L, double Q, double S, double D) {
-  GalleryResults trial;
-  trial.V0 = InitialVelocityEstimate(kFirstEstimate, n, Q, S);
-  const auto iteration = IterateVelocity<GalleryPass>(
-      trial.V0, [&](double V) { return RunGalleryPass(n, Q, S, D, V); });
-  trial.outcome = iteration.outcome;
-  trial.passes = iteration.passes;
-  trial.Vm = iteration.last.Vm;
-  trial.TETA = iteration.last.TETA;
-  trial.Rh = iteration.last.Rh;
-  FinishGalleryResults(trial, L, D);
-  if (trial.outcome == TrialOutcome::kSettled && !ResultsAreFinite(trial)) {
-    trial.outcome = TrialOutcome::kOutOfRange;
-  }
-  return trial;
+  return RunSectionTrial<GalleryResults>(
+      kFirstEstimate, n, L, Q, S, [&](double V) { return RunGalleryPass(n, Q, S, D, V); },
+      [&](GalleryResults& trial) { DeriveDepthAndFill(trial, D); }, kShownValues);
 }
 
 DiameterTrial TryDiameter(double n, double L, double Q, double S, double D) {
@@ -134,54 +135,27 @@ DiameterTrial TryDiameter(double n, double L, double Q, double S, double D) {
   normal.Vm = Q / A;
   // hydraulic radius Rh = A / (TETA D / 2), m
   normal.Rh = A / ((normal.TETA * D) / 2);
-  FinishGalleryResults(normal, L, D);
-  trial.verdict = ResultsAreFinite(normal) ? GalleryVerdict::kNormalDepth : GalleryVerdict::kNoResult;
+  DeriveDepthAndFill(normal, D);
+  normal.Te = FlowTime(L, normal.Vm);
+  const bool shown = ShowsOnlyFinite(normal, kShownValues);
+  trial.verdict = shown ? GalleryVerdict::kNormalDepth : GalleryVerdict::kNoResult;
   return trial;
 }
 
 void SizeCircularGallery(Console& console, double& Te, double n, double L, double Q) {
-  double S = 0;
-  bool newSlope = true;
-  for (;;) {
-    if (newSlope) {
-      ClearScreen(console);
-      S = ReadPositiveReal(console, "Entre com a declividade do trecho, em m/m: ",
-                           "A declividade deve ser maior que zero.");
-    }
-    ClearScreen(console);
-    WriteValueLine(console, "O diametro minimo vale: ", MinimumDiameter(n, Q, S), 6, 3, "m");
-    EndLine(console);
-    WriteText(console, "Os diametros comerciais, em metros, existentes para tubo de concreto");
-    EndLine(console);
-    WriteText(console, "sao os seguintes:");
-    EndLine(console);
-    WriteText(console, "0.30 - 0.40 - 0.50 - 0.60 - 0.70 - 0.80 - 0.90 - 1.00 - 1.20 - 1.50");
-    EndLine(console);
-    EndLine(console);
-    const double D = ReadPositiveReal(console, "Entre com o diametro desejado (em metros): ",
-                                      "O diametro deve ser maior que zero.");
-    EndLine(console);
-    ClearScreen(console);
-
-    const DiameterTrial trial = TryDiameter(n, L, Q, S, D);
-    EndLine(console);
-    Te = kNoFlowTime;
-    switch (trial.verdict) {
-      case GalleryVerdict::kPasses:
-      case GalleryVerdict::kNormalDepth:
-        WriteGalleryResults(console, trial.results);
-        Te = trial.results.Te;
-        break;
-      case GalleryVerdict::kTooSmall:
-        WriteTooSmallPipe(console, trial.capacity);
-        break;
-      case GalleryVerdict::kNoResult:
-        WriteFailedTrial(console, TrialOutcome::kOutOfRange);
-        break;
-    }
-    const NextTrial next =
-        AskForNextTrial(console, "Outro diametro (S/N) ? ", "Outra declividade (S/N) ? ");
-    if (next == NextTrial::kFinished) return;
-    newSlope = next == NextTrial::kChangeSecond;
-  }
+  const TrialDialogue dialogue = {
+      .kept = {"Entre com a declividade do trecho, em m/m: ",
+               "A declividade deve ser maior que zero."},
+      .varied = {.prompt = "Entre com o diametro desejado (em metros): ",
+                 .refusal = "O diametro deve ser maior que zero.",
+                 .emptyLineAfter = true},
+      .firstQuestion = "Outro diametro (S/N) ? ",
+      .secondQuestion = "Outra declividade (S/N) ? ",
+      .retypeKept = NextTrial::kChangeSecond,
+      .guide = [&](Console& guided,
+                   double S) { WriteDiameterGuide(guided, MinimumDiameter(n, Q, S)); },
+  };
+  RunTrials(console, Te, dialogue, [&](double S, double D) {
+    return ShowDiameterTrial(console, TryDiameter(n, L, Q, S, D));
+  });
 }

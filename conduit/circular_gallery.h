@@ -8,21 +8,16 @@
 #pragma once
 
 #include "conduit/circular_capacity.h"
-#include "conduit/velocity_iteration.h"
+#include "conduit/section_trial.h"
 
 // Dmin = (3.113583609 * Q * n / S^0.5)^0.375, m.
 double MinimumDiameter(double n, double Q, double S);
 
-struct GalleryResults {
-  TrialOutcome outcome = TrialOutcome::kOutOfRange;
-  int passes = 0;
-  double V0 = 0;    // initial velocity estimate, m/s
-  double Vm = 0;    // Manning velocity of the last pass, m/s
+struct GalleryResults : TrialResults {
   double TETA = 0;  // central angle of the wetted segment, rad
   double Rh = 0;    // hydraulic radius, m
   double h = 0;     // water depth, m
   double fill = 0;  // water depth over diameter, %
-  double Te = 0;    // flow time along the reach, min
 };
 
 // The successive approximations alone for diameter D (m) and slope S (m/m), with Manning's n,

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "shell/console.h"
+
 namespace {
 
 constexpr double n = 0.013, L = 100, Q = 0.5, S = 0.005;

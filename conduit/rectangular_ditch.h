@@ -4,17 +4,12 @@
 //   (SizeRectangularDitch, the dialogue, is declared in conduit/section.h)
 #pragma once
 
-#include "conduit/velocity_iteration.h"
+#include "conduit/section_trial.h"
 
-struct RectangularResults {
-  TrialOutcome outcome = TrialOutcome::kOutOfRange;
-  int passes = 0;
-  double V0 = 0;      // initial velocity estimate, m/s
-  double Vm = 0;      // Manning velocity of the last pass, m/s
+struct RectangularResults : TrialResults {
   double Rh = 0;      // hydraulic radius, m
   double h = 0;       // water depth, m
   double Htotal = 0;  // ditch height for a fill of at most 90 %, m
-  double Te = 0;      // flow time along the reach, min
 };
 
 // The trial for base width b (m) and slope S (m/m), with Manning's n, reach length L (m) and

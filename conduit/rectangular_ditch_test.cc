@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/console.h"
+
 namespace {
 
 TEST(RectangularTrial, WorkedExampleAsPrinted) {

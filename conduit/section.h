@@ -17,6 +17,13 @@ inline bool HasFlowTime(double Te) { return std::isfinite(Te); }
 // 1 / 0.9 = 1.1111..., so that the printed heights keep their digits.
 inline constexpr double kHeightForNinetyPercentFill = 1.111;
 
+// What both ditches derive from the last pass: the ditch height for a fill of at most 90 %,
+// Htotal = 1.111 * h, m.
+template <typename DitchResults>
+void DeriveDitchHeight(DitchResults& trial) {
+  trial.Htotal = kHeightForNinetyPercentFill * trial.h;
+}
+
 void SizeCircularGallery(Console& console, double& Te, double n, double L, double Q);
 void SizeRectangularDitch(Console& console, double& Te, double n, double L, double Q);
 void SizeTrapezoidalDitch(Console& console, double& Te, double n, double L, double Q);

@@ -2,6 +2,22 @@
 
 #include "conduit/dialogue_input.h"
 
+namespace {
+
+// The value after the lines written by lead (if any), on a cleared screen when it asks for one.
+double TypeValue(Console& console, const TypedValue& value,
+                 const std::function<void(Console&)>& lead) {
+  if (value.clearFirst) ClearScreen(console);
+  if (lead) lead(console);
+  const double x = value.zeroAccepted
+                       ? ReadNonNegativeReal(console, value.prompt, value.refusal)
+                       : ReadPositiveReal(console, value.prompt, value.refusal);
+  if (value.emptyLineAfter) EndLine(console);
+  return x;
+}
+
+}  // namespace
+
 NextTrial AskForNextTrial(Console& console, std::string_view firstQuestion,
                           std::string_view secondQuestion) {
   WriteEmptyLines(console, 3);
@@ -12,4 +28,44 @@ NextTrial AskForNextTrial(Console& console, std::string_view firstQuestion,
   if (AnswerIs(ReadAnswer(console), "S", "s")) return NextTrial::kChangeSecond;
   ClearScreen(console);
   return NextTrial::kFinished;
+}
+
+TrialDialogue DitchDialogue(TypedValue base) {
+  return {
+      .kept = base,
+      .varied = {"Entre com o valor da declividade do trecho, em m/m: ",
+                 "A declividade deve ser maior que zero."},
+      .firstQuestion = "Outro valor para a base (S/N) ?",
+      .secondQuestion = "Outro valor de declividade (S/N) ?",
+      .retypeKept = NextTrial::kChangeFirst,
+  };
+}
+
+void RunTrials(Console& console, double& Te, const TrialDialogue& dialogue,
+               const std::function<double(double kept, double varied)>& showTrial) {
+  double kept = 0;
+  bool typeKept = true;
+  for (;;) {
+    if (typeKept) kept = TypeValue(console, dialogue.kept, {});
+    const double varied = TypeValue(console, dialogue.varied, [&](Console& guided) {
+      if (dialogue.guide) dialogue.guide(guided, kept);
+    });
+    ClearScreen(console);
+    Te = showTrial(kept, varied);
+    const NextTrial next =
+        AskForNextTrial(console, dialogue.firstQuestion, dialogue.secondQuestion);
+    if (next == NextTrial::kFinished) return;
+    typeKept = next == dialogue.retypeKept;
+  }
+}
+
+void WriteFailedTrial(Console& console, TrialOutcome outcome) {
+  if (outcome == TrialOutcome::kUnsettled) {
+    WriteText(console, "A velocidade nao se estabiliza com estes valores (mais de ");
+    WriteInteger(console, kPassLimit);
+    WriteLine(console, " iteracoes).");
+  } else {
+    WriteLine(console, "A velocidade nao pode ser calculada com estes valores.");
+  }
+  WriteLine(console, "Tente outros valores.");
 }

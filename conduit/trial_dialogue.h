@@ -1,14 +1,100 @@
-// The dialogue of a section's trials: the two questions that close every trial.
+// The dialogue of a cross-section, one shape for every section: the two values of a trial
+// typed (one kept from trial to trial, the other typed in each), the trial's screen on a clear
+// screen (the velocity, the velocity tables and the other values, or the lines in their place),
+// its Te given back, and the two closing questions; trials repeat until two noes.
+//
+//   TypedValue, TrialDialogue   what a section types and asks, as data
+//   DitchDialogue               the dialogue of a ditch: its base kept, the slope typed
+//   RunTrials                   the loop of trials; Te holds that of the last
+//   ResultsScreen               the velocity label and the values shown after the tables
+//   ShowTrial                   a trial's results, or the failed-trial lines; its Te or none
+//   WriteTrialResults           the results: velocity, tables, the values shown
+//   WriteFailedTrial            the lines of a trial whose velocity was not found
+//   AskForNextTrial             the two closing questions
 #pragma once
 
+#include <functional>
+#include <span>
 #include <string_view>
 
+#include "conduit/section.h"
+#include "conduit/section_trial.h"
+#include "conduit/velocity_tables.h"
 #include "shell/console.h"
 
-// The two closing questions of a trial, after three empty lines: the first ("Outro diametro",
-// "Outro valor para a base") counts every answer but N or n as a yes; when it is a no, the
-// screen is cleared for the second ("Outra declividade", ...), which counts only S or s as a
-// yes. After two noes the screen is cleared and the routine ends.
+// A value typed for the trials: its prompt, written again after its refusal until the value
+// lies in the domain of the formulas.
+struct TypedValue {
+  std::string_view prompt;
+  std::string_view refusal;
+  bool zeroAccepted = false;    // the domain is >= 0 (the trapezoid's base), otherwise > 0
+  bool clearFirst = true;       // the screen is cleared before the prompt
+  bool emptyLineAfter = false;  // an empty line follows the answer (the gallery's diameter)
+};
+
+// The two closing questions of a trial, after three empty lines: the first counts every answer
+// but N or n as a yes; when it is a no, the screen is cleared for the second, which counts only
+// S or s as a yes. After two noes the screen is cleared and the dialogue ends.
 enum class NextTrial { kChangeFirst, kChangeSecond, kFinished };
 NextTrial AskForNextTrial(Console& console, std::string_view firstQuestion,
                           std::string_view secondQuestion);
+
+// A section's dialogue. The kept value is typed in the first trial and again after the yes
+// named by retypeKept; the varied value in every trial, after the guide's lines.
+struct TrialDialogue {
+  TypedValue kept;    // the ditches' base, the gallery's slope
+  TypedValue varied;  // the ditches' slope, the gallery's diameter
+  std::string_view firstQuestion = {};
+  std::string_view secondQuestion = {};
+  NextTrial retypeKept = NextTrial::kChangeFirst;
+  // Lines written above the varied value's prompt, from the kept value (the gallery's minimum
+  // diameter and the commercial diameters); none when empty.
+  std::function<void(Console& console, double kept)> guide = {};
+};
+
+// The ditches' dialogue: the base as given, kept; the slope typed in every trial; "Outro valor
+// para a base (S/N) ?" types the base again, "Outro valor de declividade (S/N) ?" the slope.
+TrialDialogue DitchDialogue(TypedValue base);
+
+// The trials of a section: showTrial(kept, varied) writes the trial's screen on the screen just
+// cleared and gives its Te, kNoFlowTime when the trial has no results. Te holds the value of
+// the last trial.
+void RunTrials(Console& console, double& Te, const TrialDialogue& dialogue,
+               const std::function<double(double kept, double varied)>& showTrial);
+
+// The results of a section's trials: "velocityLabel Vm m/s" (width 9, 6 decimals), the
+// invitation to the velocity tables, the tables, a clear screen, then the values, an empty line
+// between two.
+template <typename Results>
+struct ResultsScreen {
+  std::string_view velocityLabel;
+  std::span<const ShownValue<Results>> values;
+};
+
+template <typename Results>
+void WriteTrialResults(Console& console, const Results& trial,
+                       const ResultsScreen<Results>& screen) {
+  ShowTrialVelocity(console, screen.velocityLabel, trial.Vm);
+  for (std::size_t k = 0; k < screen.values.size(); ++k) {
+    const ShownValue<Results>& line = screen.values[k];
+    if (k > 0) EndLine(console);
+    WriteValueLine(console, line.label, trial.*line.value, line.width, line.decimals, line.unit);
+  }
+}
+
+// The lines of a trial that gave no results, in place of the results.
+void WriteFailedTrial(Console& console, TrialOutcome outcome);
+
+// The screen of a trial that ends as its passes end: its results when they settled, else the
+// failed-trial lines. Gives its Te, or kNoFlowTime. A section whose trials end in verdicts of
+// their own (the gallery's too small a pipe, its normal depth) gives RunTrials a screen of its
+// own in place of this one, built from WriteTrialResults and WriteFailedTrial.
+template <typename Results>
+double ShowTrial(Console& console, const Results& trial, const ResultsScreen<Results>& screen) {
+  if (trial.outcome != TrialOutcome::kSettled) {
+    WriteFailedTrial(console, trial.outcome);
+    return kNoFlowTime;
+  }
+  WriteTrialResults(console, trial, screen);
+  return trial.Te;
+}

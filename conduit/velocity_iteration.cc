@@ -12,16 +12,3 @@ double ManningVelocity(double Rh, double S, double n) {
   // Manning: Vm = Rh^(2/3) * S^(1/2) / n, m/s, as exp of logs: order kept for the printed digits
   return std::exp((2 * std::log(Rh) / 3 + 0.5 * std::log(S)) - std::log(n));
 }
-
-void WriteFailedTrial(Console& console, TrialOutcome outcome) {
-  if (outcome == TrialOutcome::kUnsettled) {
-    WriteText(console, "A velocidade nao se estabiliza com estes valores (mais de ");
-    WriteInteger(console, kPassLimit);
-    WriteText(console, " iteracoes).");
-  } else {
-    WriteText(console, "A velocidade nao pode ser calculada com estes valores.");
-  }
-  EndLine(console);
-  WriteText(console, "Tente outros valores.");
-  EndLine(console);
-}

@@ -5,9 +5,6 @@
 #pragma once
 
 #include <cmath>
-#include <string_view>
-
-#include "shell/console.h"
 
 // m/s, absolute (not relative to V): a pass with dV below it is the last. The pass counts and
 // the printed digits depend on it being absolute.
@@ -65,6 +62,3 @@ template <typename... Values>
 bool AllFinite(Values... values) {
   return (std::isfinite(values) && ...);
 }
-
-// The screen lines of a trial that gave no results, in place of the results.
-void WriteFailedTrial(Console& console, TrialOutcome outcome);

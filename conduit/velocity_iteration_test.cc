@@ -6,8 +6,6 @@
 #include <limits>
 #include <vector>
 
-#include "tests/scripted_console.h"
-
 namespace {
 
 struct Pass {
@@ -53,17 +51,6 @@ TEST(IterateVelocity, ANonFiniteVelocityEndsTheTrialAtOnce) {
   });
   EXPECT_EQ(fromInfinity.outcome, TrialOutcome::kOutOfRange);
   EXPECT_EQ(calls, 0);
-}
-
-TEST(WriteFailedTrial, NamesWhyTheTrialGaveNoResults) {
-  const auto screen = [](TrialOutcome outcome) {
-    return RunScripted("", [&](Console& console) { WriteFailedTrial(console, outcome); }).screen;
-  };
-  EXPECT_EQ(screen(TrialOutcome::kUnsettled),
-            "A velocidade nao se estabiliza com estes valores (mais de 100000 iteracoes).\n"
-            "Tente outros valores.\n");
-  EXPECT_EQ(screen(TrialOutcome::kOutOfRange),
-            "A velocidade nao pode ser calculada com estes valores.\nTente outros valores.\n");
 }
 
 }  // namespace

@@ -87,6 +87,18 @@ ReachInflow ReadSingleCatchment(Console& console) {
   return inflow;
 }
 
+// The sections by the letter that chooses them, as the question below names them.
+struct SectionChoice {
+  const char* upper;
+  const char* lower;
+  SectionRoutine* size;
+};
+constexpr SectionChoice kSections[] = {
+    {"G", "g", SizeCircularGallery},
+    {"R", "r", SizeRectangularDitch},
+    {"T", "t", SizeTrapezoidalDitch},
+};
+
 // The section chosen by its letter sizes the reach and sets Te; other answers are asked again.
 void SizeChosenSection(Console& console, double& Te, double n, double L, double Q) {
   for (;;) {
@@ -94,9 +106,9 @@ void SizeChosenSection(Console& console, double& Te, double n, double L, double 
     WriteText(console, "ou Vala Retangular (R): ");
     const std::string letter = ReadAnswer(console);
     ClearScreen(console);
-    if (AnswerIs(letter, "G", "g")) return SizeCircularGallery(console, Te, n, L, Q);
-    if (AnswerIs(letter, "R", "r")) return SizeRectangularDitch(console, Te, n, L, Q);
-    if (AnswerIs(letter, "T", "t")) return SizeTrapezoidalDitch(console, Te, n, L, Q);
+    for (const SectionChoice& section : kSections) {
+      if (AnswerIs(letter, section.upper, section.lower)) return section.size(console, Te, n, L, Q);
+    }
     WriteLine(console, "Sistema desconhecido: responda G, T ou R.");
   }
 }

@@ -24,6 +24,10 @@ void DeriveDitchHeight(DitchResults& trial) {
   trial.Htotal = kHeightForNinetyPercentFill * trial.h;
 }
 
+// The contract every section routine keeps; each is chosen by its letter in SizeChosenSection
+// (conduit/reach_sizing.cc).
+using SectionRoutine = void(Console& console, double& Te, double n, double L, double Q);
+
 void SizeCircularGallery(Console& console, double& Te, double n, double L, double Q);
 void SizeRectangularDitch(Console& console, double& Te, double n, double L, double Q);
 void SizeTrapezoidalDitch(Console& console, double& Te, double n, double L, double Q);

@@ -20,6 +20,7 @@ constexpr double kFirstEstimate = 0.61;
 // 3.1135838 (the constant agrees to seven digits). Kept as written: Dmin keeps its digits.
 constexpr double kManningAt85PercentFill = 3.113583609;
 
+// The results of a trial: the velocity, then after the velocity tables these values.
 constexpr ShownValue<GalleryResults> kShownValues[] = {
     {"O valor do raio hidraulico vale: Rh= ", &GalleryResults::Rh, 8, 6, "m"},
     {"O valor do angulo teta eh: TETA= ", &GalleryResults::TETA, 9, 6, "radianos"},
@@ -152,8 +153,9 @@ void SizeCircularGallery(Console& console, double& Te, double n, double L, doubl
       .firstQuestion = "Outro diametro (S/N) ? ",
       .secondQuestion = "Outra declividade (S/N) ? ",
       .retypeKept = NextTrial::kChangeSecond,
-      .guide = [&](Console& guided,
-                   double S) { WriteDiameterGuide(guided, MinimumDiameter(n, Q, S)); },
+      .guide = [&](Console& guided, double S) {
+        WriteDiameterGuide(guided, MinimumDiameter(n, Q, S));
+      },
   };
   RunTrials(console, Te, dialogue, [&](double S, double D) {
     return ShowDiameterTrial(console, TryDiameter(n, L, Q, S, D));

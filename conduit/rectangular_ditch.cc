@@ -10,6 +10,7 @@ namespace {
 // 8^-0.25 = 0.595 for a rectangle twice as wide as deep.
 constexpr double kFirstEstimate = 0.58;
 
+// The results of a trial: the velocity, then after the velocity tables these values.
 constexpr ShownValue<RectangularResults> kShownValues[] = {
     {"O raio hidraulico vale: Rh = ", &RectangularResults::Rh, 8, 6, "m"},
     {"A altura da LAMINA DAGUA vale ", &RectangularResults::h, 6, 3, "m"},

@@ -16,6 +16,7 @@ constexpr double kSideSlope = 0.577350269;
 // (4 * sqrt(3))^-0.25 = 0.616 for the half hexagon (walls at 60 degrees as long as the bottom).
 constexpr double kFirstEstimate = 0.61;
 
+// The results of a trial: the velocity, then after the velocity tables these values.
 constexpr ShownValue<TrapezoidalResults> kShownValues[] = {
     {"O raio hidraulico vale: Rh = ", &TrapezoidalResults::Rh, 8, 6, "m"},
     {"A altura da LAMINA DAGUA vale: h = ", &TrapezoidalResults::h, 6, 3, "m"},

@@ -56,9 +56,11 @@ struct TrialDialogue {
 // para a base (S/N) ?" types the base again, "Outro valor de declividade (S/N) ?" the slope.
 TrialDialogue DitchDialogue(TypedValue base);
 
-// The trials of a section: showTrial(kept, varied) writes the trial's screen on the screen just
-// cleared and gives its Te, kNoFlowTime when the trial has no results. Te holds the value of
-// the last trial.
+// The trials of a section. showTrial(kept, varied), the section's hook, runs the trial and
+// writes its screen on the screen just cleared, and gives its Te, kNoFlowTime when the trial
+// has no results: ShowTrial for a section whose trial ends as its passes end, a function of its
+// own for a section with verdicts of its own (the gallery's ShowDiameterTrial). Te holds the
+// value of the last trial.
 void RunTrials(Console& console, double& Te, const TrialDialogue& dialogue,
                const std::function<double(double kept, double varied)>& showTrial);
 
@@ -87,8 +89,8 @@ void WriteFailedTrial(Console& console, TrialOutcome outcome);
 
 // The screen of a trial that ends as its passes end: its results when they settled, else the
 // failed-trial lines. Gives its Te, or kNoFlowTime. A section whose trials end in verdicts of
-// their own (the gallery's too small a pipe, its normal depth) gives RunTrials a screen of its
-// own in place of this one, built from WriteTrialResults and WriteFailedTrial.
+// their own (the gallery's pipe too small, its normal depth) writes a screen of its own in
+// place of this one from WriteTrialResults and WriteFailedTrial.
 template <typename Results>
 double ShowTrial(Console& console, const Results& trial, const ResultsScreen<Results>& screen) {
   if (trial.outcome != TrialOutcome::kSettled) {

@@ -87,25 +87,64 @@ TEST(SectionsCarryTheFlow, CircularGalleryFromThreeTenthsToNineTimesTheMinimumDi
   }
 }
 
-TEST(SectionsCarryTheFlow, RectangularAndTrapezoidalDitchesOfEveryBase) {
-  const double z = std::tan(pi / 6);  // run of a wall at 60 degrees per unit of depth
-  for (const Reach& r : Reaches()) {
-    for (const double b : {0.05, 0.3, 1.0, 3.0}) {
-      SCOPED_TRACE(::testing::Message() << "Q " << r.Q << " n " << r.n << " S " << r.S
-                                        << " b " << b);
-      const RectangularResults rectangle = RectangularTrial(r.n, L, r.Q, b, r.S);
-      ASSERT_EQ(rectangle.outcome, TrialOutcome::kSettled);
-      const double Ar = b * rectangle.h;
-      EXPECT_NEAR(ManningFlow(r, Ar, b + 2 * rectangle.h) / r.Q, 1, kRelative);
-      EXPECT_NEAR(rectangle.Vm * Ar / r.Q, 1, kRelative);
+// What a trial of a section of size a (a ditch's base) shows of the flow: the depth and the
+// velocity.
+struct ShownFlow {
+  TrialOutcome outcome;
+  double h, Vm;
+};
 
+// A section whose trials settle at every size tried: its trial, and its wetted area and
+// perimeter at depth h computed here from the true geometry. One row per section.
+struct SectionRow {
+  const char* name;
+  ShownFlow (*trial)(const Reach& r, double a);
+  double (*area)(double a, double h);       // m2
+  double (*perimeter)(double a, double h);  // m
+};
+
+const double kWallRun = std::tan(pi / 6);  // run of a wall at 60 degrees per unit of depth
+
+const SectionRow kSections[] = {
+    {"rectangular ditch",
+     [](const Reach& r, double b) {
+       const RectangularResults t = RectangularTrial(r.n, L, r.Q, b, r.S);
+       return ShownFlow{t.outcome, t.h, t.Vm};
+     },
+     [](double b, double h) { return b * h; }, [](double b, double h) { return b + 2 * h; }},
+    {"trapezoidal ditch",
+     [](const Reach& r, double b) {
+       const TrapezoidalResults t = TrapezoidalTrial(r.n, L, r.Q, b, r.S);
+       return ShownFlow{t.outcome, t.h, t.Vm};
+     },
+     [](double b, double h) { return (b + kWallRun * h) * h; },
+     [](double b, double h) { return b + 2 * h * std::sqrt(1 + kWallRun * kWallRun); }},
+};
+
+constexpr double kSizes[] = {0.05, 0.3, 1.0, 3.0};  // m
+
+TEST(SectionsCarryTheFlow, EverySectionOfTheTableAtEverySize) {
+  for (const SectionRow& section : kSections) {
+    for (const Reach& r : Reaches()) {
+      for (const double a : kSizes) {
+        SCOPED_TRACE(::testing::Message() << section.name << ": Q " << r.Q << " n " << r.n
+                                          << " S " << r.S << " size " << a);
+        const ShownFlow shown = section.trial(r, a);
+        ASSERT_EQ(shown.outcome, TrialOutcome::kSettled);
+        const double A = section.area(a, shown.h);
+        EXPECT_NEAR(ManningFlow(r, A, section.perimeter(a, shown.h)) / r.Q, 1, kRelative);
+        EXPECT_NEAR(shown.Vm * A / r.Q, 1, kRelative);
+      }
+    }
+  }
+}
+
+TEST(SectionsCarryTheFlow, TheTrapezoidShowsTheWidthOfItsWaterSurface) {
+  for (const Reach& r : Reaches()) {
+    for (const double b : kSizes) {
       const TrapezoidalResults trapezoid = TrapezoidalTrial(r.n, L, r.Q, b, r.S);
-      ASSERT_EQ(trapezoid.outcome, TrialOutcome::kSettled);
-      const double h = trapezoid.h;
-      const double At = (b + z * h) * h;
-      EXPECT_NEAR(ManningFlow(r, At, b + 2 * h * std::sqrt(1 + z * z)) / r.Q, 1, kRelative);
-      EXPECT_NEAR(trapezoid.Vm * At / r.Q, 1, kRelative);
-      EXPECT_NEAR(trapezoid.Bm, b + 2 * z * h, 1e-6 * trapezoid.Bm);
+      EXPECT_NEAR(trapezoid.Bm, b + 2 * kWallRun * trapezoid.h, 1e-6 * trapezoid.Bm)
+          << "Q " << r.Q << " n " << r.n << " S " << r.S << " b " << b;
     }
   }
 }

@@ -37,7 +37,8 @@ double LogPipeScale(double n, double S, double D) {
 
 double AngleLessSine(double TETA) {
   if (TETA >= 1) return TETA - std::sin(TETA);
-  // TETA^3 / 3! - TETA^5 / 5! + TETA^7 / 7! - ..., ten terms past the first
+  // TETA^3 / 3! - TETA^5 / 5! + TETA^7 / 7! - ..., ten terms past the first, each from the one
+  // before and added from the largest: order kept for the printed digits
   double term = TETA * TETA * TETA / 6;
   double sum = term;
   for (int k = 1; k <= 10; ++k) {

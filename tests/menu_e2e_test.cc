@@ -87,7 +87,8 @@ TEST(CommandLine, TheTwoOptionsAnswerAndEveryOtherArgumentIsIgnored) {
     const ProgramRun run = RunProgram("4\n", folder, 60, {}, c.arguments);
     EXPECT_EQ(run.status, 0) << named;
     EXPECT_EQ(run.output, c.output) << named;
-    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"GUMBEL.TXT", "PORC1H.TXT", "PORC6MIN.TXT"}))
+    EXPECT_EQ(folder.Names(),
+              (std::vector<std::string>{"GUMBEL.TXT", "PORC1H.TXT", "PORC6MIN.TXT"}))
         << named;
   }
   EXPECT_THAT(version, ::testing::MatchesRegex("drenagem [0-9]+\\.[0-9]+\\.[0-9]+\n"));

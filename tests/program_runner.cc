@@ -57,8 +57,8 @@ std::vector<std::string> ScratchFolder::Names() const {
   return names;
 }
 
-ProgramRun RunProgram(const std::string& answers, const ScratchFolder& folder,
-                      int timeoutSeconds, const std::vector<std::string>& wrapper,
+ProgramRun RunProgram(const std::string& answers, const ScratchFolder& folder, int timeoutSeconds,
+                      const std::vector<std::string>& wrapper,
                       const std::vector<std::string>& arguments) {
   // The answers come from a file outside the folder; the screen goes through a pipe, so that
   // a limit on file sizes given to the program does not cut its screen.

@@ -18,10 +18,10 @@ test=("${package[@]}" libgtest-dev libgmock-dev clang libclang-rt-14-dev tmux gr
 
 mode=${1:-}
 case $mode in
-  build) wanted=("${build[@]}") ;;
-  package) wanted=("${package[@]}") ;;
-  bench) wanted=("${bench[@]}") ;;
-  test) wanted=("${test[@]}") ;;
+  build) wanted=("${build[@]}") purpose="the program" ;;
+  package) wanted=("${package[@]}") purpose="the Debian package" ;;
+  bench) wanted=("${bench[@]}") purpose="the benchmarks" ;;
+  test) wanted=("${test[@]}") purpose="the tests" ;;
   *)
     echo "usage: $0 build|package|bench|test" >&2
     exit 2
@@ -42,11 +42,11 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 if [ "$(id -u)" -ne 0 ]; then
-  echo "Missing packages for 'make $mode'. Install them with:" >&2
+  echo "Missing Debian packages for $purpose. Install them with:" >&2
   echo "  sudo apt-get install ${missing[*]}" >&2
   exit 1
 fi
-echo "Installing the missing packages for '$mode': ${missing[*]}"
+echo "Installing the missing Debian packages for $purpose: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 apt-get update
 apt-get install -y "${missing[@]}"

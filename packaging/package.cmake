@@ -24,7 +24,8 @@ install(TARGETS drenagem RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # A stripped install (the package's) also drops the compiler's name and version, as dh_strip does.
 install(CODE "if(CMAKE_INSTALL_DO_STRIP)
   execute_process(COMMAND ${CMAKE_OBJCOPY} --remove-section=.comment
-    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/drenagem\" COMMAND_ERROR_IS_FATAL ANY)
+    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/drenagem\"
+    COMMAND_ERROR_IS_FATAL ANY)
 endif()")
 file(GLOB DATA_FILES CONFIGURE_DEPENDS data/*.TXT)
 install(FILES ${DATA_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/drenagem)
@@ -70,6 +71,6 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_SOURCE_GENERATOR TGZ)
 set(CPACK_SOURCE_PACKAGE_FILE_NAME drenagem-${PROJECT_VERSION})
 string(REGEX REPLACE "([][+.*?()^$|\\])" "\\\\\\1" build_folder "${CMAKE_BINARY_DIR}/")
-set(CPACK_SOURCE_IGNORE_FILES "/\\.git$" "/\\.git/" "/build[^/]*/" "/run/" "/\\.cache/" "\\.swp$" "~$"
-    "^${build_folder}")
+set(CPACK_SOURCE_IGNORE_FILES "/\\.git$" "/\\.git/" "/build[^/]*/" "/run/" "/\\.cache/"
+    "\\.swp$" "~$" "^${build_folder}")
 include(CPack)

@@ -25,7 +25,8 @@ check "mandoc -Tlint" silent mandoc -Tlint "$page"
 # .TH DRENAGEM 1 YYYY-MM-DD "drenagem X.Y.Z" "..."
 th=$(grep -m1 '^\.TH ' "$page")
 date=$(awk '{print $4}' <<<"$th")
-check "ISO date in '$th'" bash -c '[[ $1 =~ ^[0-9]{4}-[0-9]{2}-[0-9]{2}$ ]] && date -d "$1" >/dev/null' _ "$date"
+iso_date() { [[ $1 =~ ^[0-9]{4}-[0-9]{2}-[0-9]{2}$ ]] && date -d "$1" >/dev/null; }
+check "ISO date in '$th'" iso_date "$date"
 check "version $version in '$th'" grep -qF "\"drenagem $version\"" <<<"$th"
 check "plain ASCII" bash -c '! LC_ALL=C grep -n -P "[^\x00-\x7F]" "$1"' _ "$page"
 echo "manual page: $passed passed, $failed failed"

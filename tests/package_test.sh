@@ -64,8 +64,8 @@ else
 fi
 
 # lintian: no error, no warning, and no informational or pedantic tag either.
-lintian_output=$(lintian --pedantic --info --display-experimental --tag-display-limit 0 "$deb" 2>&1 |
-                 grep -v '^running with root privileges is not recommended!$')
+lintian_output=$(lintian --pedantic --info --display-experimental --tag-display-limit 0 \
+  "$deb" 2>&1 | grep -v '^running with root privileges is not recommended!$')
 if [ -z "$lintian_output" ]; then pass; else fail "lintian"; echo "$lintian_output"; fi
 
 # The files, and the control fields that come from the project.
@@ -90,8 +90,8 @@ field() { dpkg-deb -f "$deb" "$1"; }
 dpkg-deb -x "$deb" "$scratch/root"
 # The changelog's latest entry is this version; the manual page installed is the source's; every
 # file the manual page names under /usr/share/doc is in the package.
-[[ $(zcat "$scratch/root/usr/share/doc/drenagem/changelog.gz" | head -n 1) == "drenagem ($version) "* ]] &&
-  pass || fail "latest changelog entry is not $version"
+latest=$(zcat "$scratch/root/usr/share/doc/drenagem/changelog.gz" | head -n 1)
+[[ $latest == "drenagem ($version) "* ]] && pass || fail "latest changelog entry: $latest"
 zcmp "$scratch/root/usr/share/man/man1/drenagem.1.gz" "$source_dir/man/drenagem.1" >/dev/null &&
   pass || fail "installed manual page differs from man/drenagem.1"
 for named in $(grep -o '/usr/share/doc/[^ ]*' "$source_dir/man/drenagem.1" | sort -u); do
@@ -108,7 +108,8 @@ printf '2\n1\n60\n-0.8\n0.2\n200\n1\n0.9\n50000\nN\n4\n' >"$scratch/answers"
 status=0
 (cd "$scratch/project" && timeout 30 "$program" <"$scratch/answers" >"$scratch/screen") || status=$?
 if [ "$status" -eq 0 ] &&
-   tr '\f' '\n' <"$scratch/screen" | grep -qxF 'VAZAO da bacia: Q = 1722.482 l/s  ou  Q =    1.722 m3/s' &&
+   tr '\f' '\n' <"$scratch/screen" |
+     grep -qxF 'VAZAO da bacia: Q = 1722.482 l/s  ou  Q =    1.722 m3/s' &&
    [ "$(tr -d '\r' <"$scratch/project/abc")" = "$(printf '  60.0000\n  -0.8000\n   0.2000')" ]; then
   pass
 else

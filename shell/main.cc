@@ -4,10 +4,12 @@
 #include <csignal>
 #include <iostream>
 
+#include "shell/command_line.h"
 #include "shell/console.h"
 #include "shell/main_menu.h"
 
-int main() {
+int main(int argc, char* argv[]) {
+  if (const auto status = AnswerCommandLine(argc, argv, std::cout)) return *status;
   // A file-size limit makes a write fail with its error code instead of killing the program.
   std::signal(SIGXFSZ, SIG_IGN);
   std::ios::sync_with_stdio(false);

@@ -2,6 +2,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "tests/program_runner.h"
 
 namespace {
@@ -32,6 +36,71 @@ const std::string kMenu =
     "\n"
     "\n"
     "                               OPCAO: ";
+
+const std::string kUsage =
+    "Uso: drenagem                  abre o menu de opcoes\n"
+    "     drenagem < respostas.txt  le as respostas de um arquivo, uma por linha\n"
+    "     drenagem --help           mostra este texto\n"
+    "     drenagem --version        mostra a versao\n"
+    "\n"
+    "Projeto hidrologico e hidraulico da drenagem superficial de aeroportos: 1. a\n"
+    "equacao das chuvas, 2. a vazao de uma bacia, 3. o dimensionamento de um conduto\n"
+    "livre, numa tela de texto de 80 x 25.\n"
+    "\n"
+    "Trabalha na pasta atual: as constantes A, B e C ficam no arquivo abc, e a\n"
+    "opcao 1 le os arquivos de dados GUMBEL.TXT, PORC1H.TXT e PORC6MIN.TXT, que se\n"
+    "copiam da instalacao para a pasta de cada projeto.\n"
+    "\n"
+    "Com as respostas na entrada padrao, cada linha lida e repetida na saida e cada\n"
+    "limpeza de tela e um avanco de pagina (form feed).\n"
+    "\n"
+    "Status de saida: 0 fim pela opcao 4; 1 sem modo grafico para a tela de abertura\n"
+    "(TERM ausente ou \"dumb\", ou terminal pequeno); 99 fim das respostas na entrada;\n"
+    "2 a 207 erro de execucao, com a linha \"Runtime error NNN at XXXX:XXXX.\".\n"
+    "\n"
+    "Mais em: man drenagem\n";
+
+// --version and --help answer without reading the answers or touching the folder; any other
+// argument, wherever it stands, is ignored and the menu runs as without arguments.
+TEST(CommandLine, TheTwoOptionsAnswerAndEveryOtherArgumentIsIgnored) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string output;
+  };
+  const std::string version = "drenagem " DRENAGEM_VERSION "\n";
+  const std::string menu = "\f" + kMenu + "4\n\f";
+  const Case cases[] = {
+      {{"--version"}, version},
+      {{"--version", "--help"}, version},
+      {{"--help"}, kUsage},
+      {{"--help", "extra"}, kUsage},
+      {{}, menu},
+      {{""}, menu},
+      {{"--verbose"}, menu},
+      {{"-h"}, menu},
+      {{"--VERSION"}, menu},
+      {{"abc", "--version"}, menu},
+  };
+  for (const Case& c : cases) {
+    const std::string named = ::testing::PrintToString(c.arguments);
+    ScratchFolder folder;
+    const ProgramRun run = RunProgram("4\n", folder, 60, {}, c.arguments);
+    EXPECT_EQ(run.status, 0) << named;
+    EXPECT_EQ(run.output, c.output) << named;
+    EXPECT_EQ(folder.Names(),
+              (std::vector<std::string>{"GUMBEL.TXT", "PORC1H.TXT", "PORC6MIN.TXT"}))
+        << named;
+  }
+  EXPECT_THAT(version, ::testing::MatchesRegex("drenagem [0-9]+\\.[0-9]+\\.[0-9]+\n"));
+}
+
+TEST(CommandLine, UsageFitsOneScreenInPlainAscii) {
+  std::istringstream text(kUsage);
+  int rows = 0;
+  for (std::string line; std::getline(text, line); ++rows) EXPECT_LE(line.size(), 80u) << line;
+  EXPECT_LE(rows, 24);
+  for (const char c : kUsage) EXPECT_TRUE(c == '\n' || (c >= ' ' && c <= '~')) << int{c};
+}
 
 TEST(MainMenu, ScreenIsTheTwentyFiveRowsThenOptionFourEndsCleanly) {
   ScratchFolder folder;

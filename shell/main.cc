@@ -1,24 +1,46 @@
 // drenagem: hydrological and hydraulic design of airport surface drainage.
 #include <unistd.h>
 
+#include <clocale>
 #include <csignal>
+#include <cstdio>
 #include <iostream>
+#include <optional>
 
 #include "shell/console.h"
+#include "shell/line_editor.h"
 #include "shell/main_menu.h"
+#include "shell/screen_row.h"
+#include "shell/terminal_guard.h"
 
 int main() {
   // A file-size limit makes a write fail with its error code instead of killing the program.
   std::signal(SIGXFSZ, SIG_IGN);
+  // The terminal's character set, for the line editor and the title card's strokes; numbers
+  // are read and written by the program itself, so LC_NUMERIC stays "C".
+  std::setlocale(LC_CTYPE, "");
+  GuardTerminal(STDIN_FILENO, STDOUT_FILENO);
   std::ios::sync_with_stdio(false);
   ConsoleSetup setup;
   setup.screenIsTerminal = isatty(STDOUT_FILENO) == 1;
   setup.keyboardIsTerminal = isatty(STDIN_FILENO) == 1;
-  Console console(std::cin, std::cout, setup);
+
+  // At a terminal the answers are typed through the line editor, which needs the text of the
+  // row each prompt is on; otherwise the screen is standard output as it stands.
+  ScreenRow row(*std::cout.rdbuf());
+  std::ostream rowScreen(&row);
+  std::optional<LineEditor> editor;
+  if (setup.keyboardIsTerminal) {
+    editor.emplace(stdin, stdout, row);
+    setup.typedLines = &*editor;
+  }
+  std::ostream& screen = setup.keyboardIsTerminal ? rowScreen : std::cout;
+
+  Console console(std::cin, screen, setup);
   try {
     RunMainMenu(console);
   } catch (const ProgramStop& stop) {
-    std::cout << stop.line << std::flush;
+    screen << stop.line << std::flush;
     return stop.status;
   }
 }

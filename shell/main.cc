@@ -25,16 +25,18 @@ int main() {
   setup.screenIsTerminal = isatty(STDOUT_FILENO) == 1;
   setup.keyboardIsTerminal = isatty(STDIN_FILENO) == 1;
 
-  // At a terminal the answers are typed through the line editor, which needs the text of the
-  // row each prompt is on; otherwise the screen is standard output as it stands.
+  // Typed at a terminal that also shows the screen, the answers go through the line editor,
+  // which needs the text of the row each prompt is on. Otherwise the screen is standard output
+  // as it stands, and a keyboard that is a terminal keeps the terminal's own line mode.
+  const bool editing = setup.keyboardIsTerminal && setup.screenIsTerminal;
   ScreenRow row(*std::cout.rdbuf());
   std::ostream rowScreen(&row);
   std::optional<LineEditor> editor;
-  if (setup.keyboardIsTerminal) {
+  if (editing) {
     editor.emplace(stdin, stdout, row);
     setup.typedLines = &*editor;
   }
-  std::ostream& screen = setup.keyboardIsTerminal ? rowScreen : std::cout;
+  std::ostream& screen = editing ? rowScreen : std::cout;
 
   Console console(std::cin, screen, setup);
   try {

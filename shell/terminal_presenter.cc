@@ -245,8 +245,8 @@ bool TerminalPresenter::Open() {
   sigemptyset(&resize);
   sigaddset(&resize, SIGWINCH);
   pthread_sigmask(SIG_BLOCK, &resize, &signalsBefore_);
+  NoteGraphicsOnScreen(true);  // from here a signal clears the screen as it ends the program
   console_.Screen() << "\x1b[?25l\x1b[0;40m\x1b[2J" << std::flush;
-  NoteGraphicsOnScreen(true);
   onScreen_ = true;
   return true;
 }

@@ -31,14 +31,20 @@ void TextSource::Advance() {
   if (position_ < buffer_.size()) ++position_;
 }
 
-Keyboard::Keyboard(std::istream& in, std::ostream& screen, bool echo)
-    : in_(in), screen_(screen), echo_(echo) {}
+Keyboard::Keyboard(std::istream& in, std::ostream& screen, bool echo, LineSource* typedLines)
+    : in_(in), screen_(screen), echo_(echo), typedLines_(typedLines) {}
 
 bool Keyboard::FetchMore(std::string& buffer) {
   screen_.flush();  // the prompt is on the screen before the program waits
+  if (typedLines_ != nullptr) {  // the line editor has shown the line as it was typed
+    std::string typed;
+    if (!typedLines_->ReadLine(typed)) StopProgram(kExitEndOfInput, std::string(kEndOfKeyboard));
+    buffer = typed + "\r\n";
+    return true;
+  }
   std::string line;
   if (!std::getline(in_, line)) {
-    StopProgram(kExitEndOfInput, "\nFim das respostas na entrada: programa encerrado.\n");
+    StopProgram(kExitEndOfInput, std::string(kEndOfKeyboard));
   }
   if (!line.empty() && line.back() == '\r') line.pop_back();
   if (echo_) screen_ << line << '\n';
@@ -89,7 +95,9 @@ bool TextFile::FetchMore(std::string& buffer) {
 // Screen
 
 Console::Console(std::istream& keys, std::ostream& screen, ConsoleSetup setup)
-    : screen_(screen), keyboard_(keys, screen, !setup.keyboardIsTerminal), setup_(setup) {}
+    : screen_(screen),
+      keyboard_(keys, screen, !setup.keyboardIsTerminal, setup.typedLines),
+      setup_(setup) {}
 
 void Console::WaitMilliseconds(int ms) {
   screen_.flush();

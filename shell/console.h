@@ -1,7 +1,7 @@
 // Console dialogue: the screen, the keyboard and text files as every calculation sees them.
 //
 //   Stopping      ProgramStop, StopProgram, RunTimeError, file error codes
-//   Sources       TextSource (keyboard or open text file), Keyboard, TextFile
+//   Sources       TextSource (keyboard or open text file), LineSource, Keyboard, TextFile
 //   Screen        Console, ClearScreen, WriteText, EndLine, WriteFixed, WriteInteger,
 //                 WriteLine, WriteEmptyLines, WriteValueLine
 //   Reading       ReadReal, ReadInteger, ReadChar, ReadText, SkipLine
@@ -29,6 +29,8 @@ struct ProgramStop {
 constexpr int kExitNormal = 0;
 constexpr int kExitGraphics = 1;     // the title card could not open its display
 constexpr int kExitEndOfInput = 99;  // the answers on standard input ran out
+inline constexpr std::string_view kEndOfKeyboard =
+    "\nFim das respostas na entrada: programa encerrado.\n";
 
 [[noreturn]] void StopProgram(int status, std::string line);
 
@@ -87,12 +89,21 @@ class TextSource {
   bool ended_ = false;
 };
 
+// Lines typed at a terminal, each shown and corrected by a line editor while it is typed; false
+// at the end of the keyboard input.
+class LineSource {
+ public:
+  virtual ~LineSource() = default;
+  virtual bool ReadLine(std::string& line) = 0;
+};
+
 // Standard input, one typed line at a time, each seen as its characters then CR LF. When the
 // keyboard is not a terminal, each line taken is echoed to the screen as a terminal would show
-// it. The end of the keyboard input stops the program (kExitEndOfInput).
+// it. At a terminal the lines come from typedLines when it is given. The end of the keyboard
+// input stops the program (kExitEndOfInput).
 class Keyboard : public TextSource {
  public:
-  Keyboard(std::istream& in, std::ostream& screen, bool echo);
+  Keyboard(std::istream& in, std::ostream& screen, bool echo, LineSource* typedLines = nullptr);
 
  protected:
   bool FetchMore(std::string& buffer) override;
@@ -101,6 +112,7 @@ class Keyboard : public TextSource {
   std::istream& in_;
   std::ostream& screen_;
   bool echo_;
+  LineSource* typedLines_;
 };
 
 // A text file opened for reading by its bare name. Code 26 or the physical end of the file is
@@ -130,6 +142,7 @@ struct ConsoleSetup {
   bool screenIsTerminal = false;    // clear with ANSI sequences; otherwise a form feed
   bool keyboardIsTerminal = false;  // the terminal echoes; otherwise each line is echoed
   bool realTimeWaits = true;        // false: timed waits return at once (tests, fuzzing)
+  LineSource* typedLines = nullptr; // at a terminal: the line editor the keyboard reads through
 };
 
 class Console {

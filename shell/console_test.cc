@@ -117,6 +117,40 @@ TEST(ScreenWrites, ClearIsAFormFeedOffATerminalAndAnAnsiSequenceOnOne) {
   EXPECT_EQ(terminal.str(), "a\x1b[2J\x1b[H  2.50\n-12");
 }
 
+// A line editor in place of the keyboard's stream: its lines are read as typed lines, the
+// stream is not touched, nothing is echoed again, and its end is the end of the keyboard input.
+TEST(KeyboardReads, AtATerminalTheLinesComeFromTheLineEditor) {
+  struct Typed : LineSource {
+    bool ReadLine(std::string& line) override {
+      if (next == std::size(lines)) return false;
+      line = lines[next++];
+      return true;
+    }
+    const char* lines[4] = {"12 x", "s", "  ", "3.5"};
+    std::size_t next = 0;
+  } typed;
+  std::istringstream in("99\n");
+  std::ostringstream out;
+  ConsoleSetup setup{true, true, false};
+  setup.typedLines = &typed;
+  Console console(in, out, setup);
+  std::optional<ProgramStop> stop;
+  try {
+    WriteText(console, "N: ");
+    EXPECT_EQ(ReadIntegerNumber(console), 12);
+    EXPECT_EQ(ReadAnswer(console), "s");
+    EXPECT_EQ(ReadRealNumber(console), 3.5);
+    WaitForEnter(console);
+  } catch (const ProgramStop& caught) {
+    stop = caught;
+  }
+  ASSERT_TRUE(stop.has_value());
+  EXPECT_EQ(stop->status, kExitEndOfInput);
+  EXPECT_EQ(stop->line, "\nFim das respostas na entrada: programa encerrado.\n");
+  EXPECT_EQ(out.str(), "N: ");
+  EXPECT_EQ(in.tellg(), 0);
+}
+
 TEST(ScreenWrites, ATerminalKeyboardIsNotEchoedAgain) {
   std::istringstream in("7\n");
   std::ostringstream out;

@@ -24,6 +24,11 @@ void Framebuffer::Set(int x, int y, Colour colour) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// Output
+
+void GraphicsOutput::Wait(Console& console, int ms) { console.WaitMilliseconds(ms); }
+
+// ---------------------------------------------------------------------------------------------
 // Display
 
 GraphicsDisplay::GraphicsDisplay(GraphicsOutput& output) : output_(output) {}
@@ -130,3 +135,5 @@ void GraphicsDisplay::ShowFrame() {
   RequireOpen();
   output_.Show(frame_);
 }
+
+void GraphicsDisplay::Wait(Console& console, int ms) { output_.Wait(console, ms); }

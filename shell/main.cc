@@ -1,26 +1,50 @@
 // drenagem: hydrological and hydraulic design of airport surface drainage.
 #include <unistd.h>
 
+#include <clocale>
 #include <csignal>
+#include <cstdio>
 #include <iostream>
+#include <optional>
 
 #include "shell/command_line.h"
 #include "shell/console.h"
+#include "shell/line_editor.h"
 #include "shell/main_menu.h"
+#include "shell/screen_row.h"
+#include "shell/terminal_guard.h"
 
 int main(int argc, char* argv[]) {
   if (const auto status = AnswerCommandLine(argc, argv, std::cout)) return *status;
   // A file-size limit makes a write fail with its error code instead of killing the program.
   std::signal(SIGXFSZ, SIG_IGN);
+  // The terminal's character set, for the line editor and the title card's strokes; numbers
+  // are read and written by the program itself, so LC_NUMERIC stays "C".
+  std::setlocale(LC_CTYPE, "");
+  GuardTerminal(STDIN_FILENO, STDOUT_FILENO);
   std::ios::sync_with_stdio(false);
   ConsoleSetup setup;
   setup.screenIsTerminal = isatty(STDOUT_FILENO) == 1;
   setup.keyboardIsTerminal = isatty(STDIN_FILENO) == 1;
-  Console console(std::cin, std::cout, setup);
+
+  // Typed at a terminal that also shows the screen, the answers go through the line editor,
+  // which needs the text of the row each prompt is on. Otherwise the screen is standard output
+  // as it stands, and a keyboard that is a terminal keeps the terminal's own line mode.
+  const bool editing = setup.keyboardIsTerminal && setup.screenIsTerminal;
+  ScreenRow row(*std::cout.rdbuf());
+  std::ostream rowScreen(&row);
+  std::optional<LineEditor> editor;
+  if (editing) {
+    editor.emplace(stdin, stdout, row);
+    setup.typedLines = &*editor;
+  }
+  std::ostream& screen = editing ? rowScreen : std::cout;
+
+  Console console(std::cin, screen, setup);
   try {
     RunMainMenu(console);
   } catch (const ProgramStop& stop) {
-    std::cout << stop.line << std::flush;
+    screen << stop.line << std::flush;
     return stop.status;
   }
 }

@@ -28,8 +28,12 @@ void Framebuffer::Set(int x, int y, Colour colour) {
 
 GraphicsDisplay::GraphicsDisplay(GraphicsOutput& output) : output_(output) {}
 
+// A destructor must not throw: a screen that fails here has already stopped the program.
 GraphicsDisplay::~GraphicsDisplay() {
-  if (open_) output_.Close();
+  try {
+    if (open_) output_.Close();
+  } catch (...) {
+  }
 }
 
 void GraphicsDisplay::Open() {

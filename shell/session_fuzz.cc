@@ -30,14 +30,21 @@ bool EnterScratchFolder() {
   return true;
 }
 
+// Every status the program documents for a session, a full disk or a lost file included; the
+// floating-point errors 205 and 207 are faults of the calculations and never allowed.
 bool Allowed(int status) {
   switch (status) {
     case kExitNormal:
     case kExitGraphics:
     case kExitEndOfInput:
     case kErrFileNotFound:
+    case kErrPathNotFound:
+    case kErrTooManyFiles:
     case kErrAccessDenied:
-    case kErrInvalidNumber: return true;
+    case kErrDiskRead:
+    case kErrDiskWrite:
+    case kErrInvalidNumber:
+    case kErrOutOfMemory: return true;
     default: return false;
   }
 }

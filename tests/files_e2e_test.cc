@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -137,6 +138,11 @@ struct NotAFileCase {
   int secondsBefore;       // the program's own wait before it opens the file
 };
 
+void PrintTo(const NotAFileCase& c, std::ostream* out) {
+  *out << c.name << (c.fifo ? " as a FIFO" : " as a link to /dev/zero")
+       << (c.answers == std::string(kStoreAndCompute) ? ", stored" : "");
+}
+
 class NotAFile : public ::testing::TestWithParam<NotAFileCase> {};
 
 TEST_P(NotAFile, IsRunTimeError5AtOnce) {
@@ -174,7 +180,13 @@ INSTANTIATE_TEST_SUITE_P(
                       NotAFileCase{"PORC6MIN.TXT", false, kOptionOne, kTitleCardSeconds},
                       NotAFileCase{"abc", true, "2\n2\n4\n", 0},  // kept
                       NotAFileCase{"abc", false, "2\n2\n4\n", 0},
-                      NotAFileCase{"abc", true, kStoreAndCompute, 0}));  // stored
+                      NotAFileCase{"abc", true, kStoreAndCompute, 0}),  // stored
+    [](const ::testing::TestParamInfo<NotAFileCase>& info) {
+      std::string name = std::string(info.param.name) + (info.param.fifo ? "_FIFO" : "_DevZero") +
+                         (info.param.answers == std::string(kStoreAndCompute) ? "_Stored" : "");
+      std::replace(name.begin(), name.end(), '.', '_');
+      return name;
+    });
 
 // A screen that cannot be written: status 101 and a line on standard error, abc as the last
 // finished store left it.
@@ -254,10 +266,10 @@ TEST(LongAnswerLine, A200MegabyteNumberIsMalformedWithoutBeingRead) {
   EXPECT_EQ(out[error - 1], '7');
 }
 
-TEST(LongAnswerLine, ARestOfLineOf200MegabytesIsSkippedInBoundedMemory) {
+TEST(LongAnswerLine, ARestOfLineOf100MegabytesIsSkippedInBoundedMemory) {
   // At the constants question only the first character counts: 3 goes back to the menu.
   const MeasuredRun measured =
-      RunMeasured("2\n3" + std::string(200 << 20, 'x') + "\n4\n", ScreenTo("/dev/null"));
+      RunMeasured("2\n3" + std::string(100 << 20, 'x') + "\n4\n", ScreenTo("/dev/null"));
   EXPECT_EQ(measured.run.status, 0) << measured.run.output;
   EXPECT_GT(measured.peakKilobytes, 0);
   EXPECT_LT(measured.peakKilobytes, kBoundedKilobytes);

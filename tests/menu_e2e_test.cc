@@ -100,8 +100,12 @@ TEST(MainMenu, ARunTimeErrorHasOneLocationOnEveryMachine) {
   EXPECT_TRUE(run.output.ends_with(expected)) << run.output;
 }
 
-// Nothing in the program names the folder it was built in.
+// Nothing in the program names the folder it was built in (the sanitizers' reports name their
+// sources in full, so their builds are not looked at).
 TEST(MainMenu, TheProgramCarriesNoBuildPath) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "a sanitizer build";
+#endif
   std::ifstream binary(DRENAGEM_BINARY, std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(binary)), std::istreambuf_iterator<char>());
   ASSERT_GT(bytes.size(), 10000u);

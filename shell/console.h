@@ -105,7 +105,8 @@ constexpr std::size_t kKeyboardPart = 4096;
 class Keyboard : public TextSource {
  public:
   Keyboard(std::istream& in, std::ostream& screen, bool echo);
-  bool LineOpen() const { return lineOpen_; }  // a line is taken in part, its end still to come
+  // The echo of a line taken in part has not ended its row yet.
+  bool EchoRowOpen() const { return echo_ && lineOpen_; }
 
  protected:
   bool FetchMore(std::string& buffer) override;

@@ -27,7 +27,7 @@ void RunTimeError(int code, CodeLocation where) { throw RunTimeErrorStop(code, w
 int EndProgram(Console& console, const ProgramStop& stop) {
   if (stop.screenFailed) return stop.status;
   try {
-    if (console.KeyboardSource().LineOpen()) EndLine(console);
+    if (console.KeyboardSource().EchoRowOpen()) EndLine(console);
     console.Screen() << stop.line << std::flush;
     return stop.status;
   } catch (const ProgramStop& failed) {

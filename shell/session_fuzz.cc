@@ -17,13 +17,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Each input runs in the same scratch folder, with the shipped data files and a known abc.
+// Each input runs in the same scratch folder, with the shipped data files and a known abc. A
+// data file that a full disk keeps from being copied is missing for the sessions (error 2).
 bool EnterScratchFolder() {
   const fs::path folder = fs::temp_directory_path() / ("drenagem-fuzz-" + std::to_string(getpid()));
   fs::create_directories(folder);
   for (const auto& entry : fs::directory_iterator(DRENAGEM_DATA_DIR)) {
     if (entry.path().extension() == ".TXT") {
-      fs::copy_file(entry.path(), folder / entry.path().filename(), fs::copy_options::overwrite_existing);
+      std::error_code full;
+      fs::copy_file(entry.path(), folder / entry.path().filename(), fs::copy_options::overwrite_existing, full);
     }
   }
   fs::current_path(folder);

@@ -33,8 +33,12 @@ void GraphicsOutput::Wait(Console& console, int ms) { console.WaitMilliseconds(m
 
 GraphicsDisplay::GraphicsDisplay(GraphicsOutput& output) : output_(output) {}
 
+// A destructor must not throw: a screen that fails here has already stopped the program.
 GraphicsDisplay::~GraphicsDisplay() {
-  if (open_) output_.Close();
+  try {
+    if (open_) output_.Close();
+  } catch (...) {
+  }
 }
 
 void GraphicsDisplay::Open() {

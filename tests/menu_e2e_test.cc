@@ -2,6 +2,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -142,6 +146,40 @@ TEST(MainMenu, MalformedNumbersStopWithRunTimeError106) {
                                 ".*OPCAO: [^\n]*\nRuntime error 106 at [0-9A-F]{4}:[0-9A-F]{4}\\.\n"))
         << answer;
   }
+}
+
+// The location names the source line that raised the error, the same wherever the program was
+// built: F596 is the hash of "shell/console.cc", the offset the line of the integer reader's
+// error in it.
+TEST(MainMenu, ARunTimeErrorHasOneLocationOnEveryMachine) {
+  std::ifstream source(std::string(DRENAGEM_SOURCE_DIR) + "/shell/console.cc");
+  unsigned line = 0, reader = 0, raised = 0;
+  for (std::string text; std::getline(source, text) && raised == 0;) {
+    ++line;
+    if (text.starts_with("std::int32_t ReadInteger(TextSource& source) {")) reader = line;
+    if (reader != 0 && text.find("RunTimeError(kErrInvalidNumber)") != std::string::npos) raised = line;
+  }
+  ASSERT_NE(raised, 0u);
+  char expected[64];
+  std::snprintf(expected, sizeof expected, "\nRuntime error 106 at F596:%04X.\n", raised);
+  ScratchFolder folder;
+  const ProgramRun run = RunProgram("2x\n", folder);
+  EXPECT_EQ(run.status, 106);
+  EXPECT_TRUE(run.output.ends_with(expected)) << run.output;
+}
+
+// Nothing in the program names the folder it was built in (the sanitizers' reports name their
+// sources in full, so their builds are not looked at).
+TEST(MainMenu, TheProgramCarriesNoBuildPath) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "a sanitizer build";
+#endif
+  std::ifstream binary(DRENAGEM_BINARY, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(binary)), std::istreambuf_iterator<char>());
+  ASSERT_GT(bytes.size(), 10000u);
+  EXPECT_EQ(bytes.find(DRENAGEM_SOURCE_DIR), std::string::npos);
+  const std::string built = std::filesystem::path(DRENAGEM_BINARY).parent_path();
+  EXPECT_EQ(bytes.find(built), std::string::npos) << built;
 }
 
 TEST(MainMenu, LowSixteenBitsChooseTheOption) {

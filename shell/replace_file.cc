@@ -71,8 +71,12 @@ struct Temporary {
 // ".<name>.drenagem-<pid>.tmp" in folder; further attempts add "-<attempt>" after the pid.
 std::string TemporaryPath(const std::string& folder, const std::string& name, int attempt) {
   std::string path = folder + "/." + name + ".drenagem-" + std::to_string(getpid());
-  if (attempt > 0) path += "-" + std::to_string(attempt);
-  return path + ".tmp";
+  if (attempt > 0) {
+    path += '-';
+    path += std::to_string(attempt);
+  }
+  path += ".tmp";
+  return path;
 }
 
 // Stops with the error of the failed step; removes the temporary file if this run named it.

@@ -14,7 +14,8 @@ struct RainfallConstants {
 
 inline constexpr const char* kConstantsFile = "abc";
 
-// Creates or replaces the whole constants file; the former file stays whole if this fails.
+// Creates or replaces the whole constants file (through its links, keeping its owner and mode);
+// the former file stays whole if this fails. Nothing else in the folder is touched.
 void StoreRainfallConstants(const RainfallConstants& constants);
 
 // Reads A, B and C from the constants file; a missing file is run-time error 2.

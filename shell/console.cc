@@ -2,7 +2,9 @@
 // reading operations of the dialogue.
 #include "shell/console.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
@@ -31,28 +33,82 @@ void TextSource::Advance() {
   if (position_ < buffer_.size()) ++position_;
 }
 
-Keyboard::Keyboard(std::istream& in, std::ostream& screen, bool echo)
-    : in_(in), screen_(screen), echo_(echo) {}
+Keyboard::Keyboard(std::istream& in, std::ostream& screen, bool echo, LineSource* typedLines)
+    : in_(in), screen_(screen), echo_(echo), typedLines_(typedLines) {}
+
+namespace {
+
+enum class PartEnd { kLineFeed, kEndOfInput, kMore };
+
+// Takes the next part of a piped line from in: the characters up to the line feed (taken, not
+// kept) or the end of input, but at most kKeyboardPart of them.
+PartEnd TakeLinePart(std::streambuf& in, std::string& part) {
+  part.clear();
+  for (;;) {
+    const int c = in.sbumpc();
+    if (c == std::char_traits<char>::eof()) return PartEnd::kEndOfInput;
+    if (c == '\n') return PartEnd::kLineFeed;
+    part += static_cast<char>(c);
+    if (part.size() == kKeyboardPart) {
+      const int next = in.sgetc();
+      if (next == std::char_traits<char>::eof()) return PartEnd::kEndOfInput;
+      if (next != '\n') return PartEnd::kMore;
+      in.sbumpc();
+      return PartEnd::kLineFeed;
+    }
+  }
+}
+
+}  // namespace
 
 bool Keyboard::FetchMore(std::string& buffer) {
   screen_.flush();  // the prompt is on the screen before the program waits
-  std::string line;
-  if (!std::getline(in_, line)) {
-    StopProgram(kExitEndOfInput, "\nFim das respostas na entrada: programa encerrado.\n");
+  if (typedLines_ != nullptr) {  // the line editor has shown the line as it was typed
+    std::string typed;
+    if (!typedLines_->ReadLine(typed)) StopProgram(kExitEndOfInput, std::string(kEndOfKeyboard));
+    buffer = typed + "\r\n";
+    return true;
   }
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  if (echo_) screen_ << line << '\n';
-  buffer = line + "\r\n";
+  PartEnd end = PartEnd::kEndOfInput;
+  try {
+    end = TakeLinePart(*in_.rdbuf(), buffer);
+  } catch (const std::ios_base::failure&) {
+    RunTimeError(kErrDiskRead);  // the input could not be read, which is not its end
+  }
+  if (end == PartEnd::kEndOfInput && buffer.empty() && !lineOpen_) {
+    StopProgram(kExitEndOfInput, std::string(kEndOfKeyboard));
+  }
+  lineOpen_ = end == PartEnd::kMore;
+  if (!lineOpen_ && !buffer.empty() && buffer.back() == '\r') buffer.pop_back();
+  if (echo_) {
+    screen_ << buffer;
+    if (!lineOpen_) screen_ << '\n';
+  }
+  if (!lineOpen_) buffer += "\r\n";
   return true;
 }
 
+// Opened without waiting (a FIFO's open would wait for a writer), looked at, and only a regular
+// file is read, in blocking mode again.
 TextFile::TextFile(const std::string& name, CodeLocation where) : where_(where) {
-  file_ = std::fopen(name.c_str(), "rb");
-  if (file_ == nullptr) RunTimeError(OpenErrorCode(errno), where_);
+  const int fd = open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) RunTimeError(OpenErrorCode(errno), where_);
   struct stat info {};
-  if (fstat(fileno(file_), &info) == 0 && S_ISDIR(info.st_mode)) {
-    Close();
+  if (fstat(fd, &info) != 0) {
+    const int err = errno;
+    close(fd);
+    RunTimeError(OpenErrorCode(err), where_);
+  }
+  if (!S_ISREG(info.st_mode)) {
+    close(fd);
     RunTimeError(kErrAccessDenied, where_);
+  }
+  const int flags = fcntl(fd, F_GETFL);
+  if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 ||
+      (file_ = fdopen(fd, "rb")) == nullptr) {
+    const int err = errno;
+    close(fd);
+    RunTimeError(OpenErrorCode(err), where_);
   }
 }
 
@@ -89,7 +145,9 @@ bool TextFile::FetchMore(std::string& buffer) {
 // Screen
 
 Console::Console(std::istream& keys, std::ostream& screen, ConsoleSetup setup)
-    : screen_(screen), keyboard_(keys, screen, !setup.keyboardIsTerminal), setup_(setup) {}
+    : screen_(screen),
+      keyboard_(keys, screen, !setup.keyboardIsTerminal, setup.typedLines),
+      setup_(setup) {}
 
 void Console::WaitMilliseconds(int ms) {
   screen_.flush();
@@ -132,8 +190,9 @@ void WriteValueLine(Console& console, std::string_view label, double x, int w, i
 namespace {
 
 // The text of the next number: separators (codes up to 32) skipped, then the characters up to
-// the next separator. Empty at the end of input.
-std::string NumberText(TextSource& source) {
+// the next separator. Empty at the end of input; nothing when it is longer than kLongestNumber,
+// and then no more of it is taken.
+std::optional<std::string> NumberText(TextSource& source) {
   int c = source.Peek();
   while (c != kEndOfInput && c <= 32) {
     source.Advance();
@@ -141,6 +200,7 @@ std::string NumberText(TextSource& source) {
   }
   std::string text;
   while (c != kEndOfInput && c > 32) {
+    if (text.size() == kLongestNumber) return std::nullopt;
     text += static_cast<char>(c);
     source.Advance();
     c = source.Peek();
@@ -151,17 +211,17 @@ std::string NumberText(TextSource& source) {
 }  // namespace
 
 double ReadReal(TextSource& source) {
-  const std::string text = NumberText(source);
-  if (text.empty()) return 0;
-  const std::optional<double> value = ParseReal(text);
+  const std::optional<std::string> text = NumberText(source);
+  if (text && text->empty()) return 0;
+  const std::optional<double> value = text ? ParseReal(*text) : std::nullopt;
   if (!value) RunTimeError(kErrInvalidNumber);
   return *value;
 }
 
 std::int32_t ReadInteger(TextSource& source) {
-  const std::string text = NumberText(source);
-  if (text.empty()) return 0;
-  const std::optional<std::int32_t> value = ParseInteger(text);
+  const std::optional<std::string> text = NumberText(source);
+  if (text && text->empty()) return 0;
+  const std::optional<std::int32_t> value = text ? ParseInteger(*text) : std::nullopt;
   if (!value) RunTimeError(kErrInvalidNumber);
   return *value;
 }

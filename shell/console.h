@@ -1,7 +1,7 @@
 // Console dialogue: the screen, the keyboard and text files as every calculation sees them.
 //
-//   Stopping      ProgramStop, StopProgram, RunTimeError, file error codes
-//   Sources       TextSource (keyboard or open text file), Keyboard, TextFile
+//   Stopping      ProgramStop, StopProgram, RunTimeError, file error codes, EndProgram
+//   Sources       TextSource (keyboard or open text file), LineSource, Keyboard, TextFile
 //   Screen        Console, ClearScreen, WriteText, EndLine, WriteFixed, WriteInteger,
 //                 WriteLine, WriteEmptyLines, WriteValueLine
 //   Reading       ReadReal, ReadInteger, ReadChar, ReadText, SkipLine
@@ -22,13 +22,16 @@
 
 struct ProgramStop {
   int status;
-  std::string line;  // written as it stands, without clearing the screen
+  std::string line;            // written as it stands, without clearing the screen
+  bool screenFailed = false;  // the screen itself failed; its line went to standard error
 };
 
 // Exit statuses that are not run-time error codes.
 constexpr int kExitNormal = 0;
 constexpr int kExitGraphics = 1;     // the title card could not open its display
 constexpr int kExitEndOfInput = 99;  // the answers on standard input ran out
+inline constexpr std::string_view kEndOfKeyboard =
+    "\nFim das respostas na entrada: programa encerrado.\n";
 
 [[noreturn]] void StopProgram(int status, std::string line);
 
@@ -44,9 +47,11 @@ struct CodeLocation {
 };
 
 // "Runtime error NNN at SSSS:OOOO." and the code as exit status. The location names the
-// place in this program's sources that raised the error.
+// place in this program's sources that raised the error: a hash of the source file's path
+// within the project (the build maps the project folder away) and the line.
 [[noreturn]] void RunTimeError(int code,
                                CodeLocation where = CodeLocation::Current());
+ProgramStop RunTimeErrorStop(int code, CodeLocation where = CodeLocation::Current());
 
 // Run-time error codes.
 constexpr int kErrFileNotFound = 2;
@@ -57,6 +62,7 @@ constexpr int kErrDiskRead = 100;
 constexpr int kErrDiskWrite = 101;
 constexpr int kErrInvalidNumber = 106;
 constexpr int kErrDivisionByZero = 200;
+constexpr int kErrOutOfMemory = 203;
 constexpr int kErrFloatOverflow = 205;
 constexpr int kErrInvalidFloat = 207;
 
@@ -70,6 +76,9 @@ int WriteErrorCode(int err);
 // the position on. At the end of input Peek gives kEndOfInput.
 
 constexpr int kEndOfInput = -1;
+
+// A number's text is at most this long; a longer one is malformed, and is not read further.
+constexpr std::size_t kLongestNumber = 4096;
 
 class TextSource {
  public:
@@ -87,12 +96,27 @@ class TextSource {
   bool ended_ = false;
 };
 
+// Lines typed at a terminal, each shown and corrected by a line editor while it is typed; false
+// at the end of the keyboard input.
+class LineSource {
+ public:
+  virtual ~LineSource() = default;
+  virtual bool ReadLine(std::string& line) = 0;
+};
+
 // Standard input, one typed line at a time, each seen as its characters then CR LF. When the
 // keyboard is not a terminal, each line taken is echoed to the screen as a terminal would show
-// it. The end of the keyboard input stops the program (kExitEndOfInput).
+// it. At a terminal the lines come from typedLines when it is given. The end of the keyboard
+// input stops the program (kExitEndOfInput); a failed read is run-time error 100. Piped lines
+// come in parts of at most kKeyboardPart characters, so that a line of any length takes bounded
+// memory; each part is echoed as it is taken, the line end after the last one.
+constexpr std::size_t kKeyboardPart = 4096;
+
 class Keyboard : public TextSource {
  public:
-  Keyboard(std::istream& in, std::ostream& screen, bool echo);
+  Keyboard(std::istream& in, std::ostream& screen, bool echo, LineSource* typedLines = nullptr);
+  // The echo of a line taken in part has not ended its row yet.
+  bool EchoRowOpen() const { return echo_ && lineOpen_; }
 
  protected:
   bool FetchMore(std::string& buffer) override;
@@ -101,10 +125,14 @@ class Keyboard : public TextSource {
   std::istream& in_;
   std::ostream& screen_;
   bool echo_;
+  LineSource* typedLines_;
+  bool lineOpen_ = false;
 };
 
 // A text file opened for reading by its bare name. Code 26 or the physical end of the file is
-// the end of input. A failure to open or read is a run-time error.
+// the end of input. A failure to open or read is a run-time error; so is a name that is not a
+// regular file once its links are followed (a folder, a FIFO, a device: error 5, found without
+// waiting for the FIFO's writer or reading the device).
 class TextFile : public TextSource {
  public:
   explicit TextFile(const std::string& name,
@@ -130,6 +158,7 @@ struct ConsoleSetup {
   bool screenIsTerminal = false;    // clear with ANSI sequences; otherwise a form feed
   bool keyboardIsTerminal = false;  // the terminal echoes; otherwise each line is echoed
   bool realTimeWaits = true;        // false: timed waits return at once (tests, fuzzing)
+  LineSource* typedLines = nullptr; // at a terminal: the line editor the keyboard reads through
 };
 
 class Console {
@@ -137,6 +166,7 @@ class Console {
   Console(std::istream& keys, std::ostream& screen, ConsoleSetup setup);
   std::ostream& Screen() { return screen_; }
   TextSource& Keys() { return keyboard_; }
+  const Keyboard& KeyboardSource() const { return keyboard_; }
   const ConsoleSetup& Setup() const { return setup_; }
   void WaitMilliseconds(int ms);
 
@@ -145,6 +175,10 @@ class Console {
   Keyboard keyboard_;
   ConsoleSetup setup_;
 };
+
+// The way out: writes the stop's line at the cursor (on a fresh row when a piped line was
+// echoed in part) and gives the exit status; 101 when the screen fails, now or before.
+int EndProgram(Console& console, const ProgramStop& stop);
 
 void ClearScreen(Console& console);
 void WriteText(Console& console, std::string_view text);
@@ -160,8 +194,10 @@ void WriteValueLine(Console& console, std::string_view label, double x, int w, i
 // ---------------------------------------------------------------------------------------------
 // Reading, from the keyboard or a text file.
 
-double ReadReal(TextSource& source);           // malformed: run-time error 106; end: 0
-std::int32_t ReadInteger(TextSource& source);  // malformed: run-time error 106; end: 0
+// A malformed number, or one longer than kLongestNumber, is run-time error 106; at the end of
+// input the value is 0.
+double ReadReal(TextSource& source);
+std::int32_t ReadInteger(TextSource& source);
 char ReadChar(TextSource& source);             // empty line: '\r'
 std::string ReadText(TextSource& source);      // up to the next CR, at most 255 characters
 void SkipLine(TextSource& source);             // past the next CR (and its LF), or a lone LF

@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <new>
+#include <sstream>
 
 #include "tests/scripted_console.h"
 
@@ -101,6 +103,73 @@ TEST(KeyboardReads, EndOfInputStopsTheProgram) {
   }
 }
 
+// Piped lines come in parts; what the reads see and what the echo shows do not depend on where
+// a part ends, even when it ends between a line's CR and its LF.
+TEST(KeyboardReads, LongPipedLinesReadAndEchoAsWholeLines) {
+  const std::string along(10000, 'a');
+  const std::string justOver = std::string(kKeyboardPart - 1, 'b') + "\r";  // CR ends a part
+  const std::string atBoundary(kKeyboardPart, 'c');                          // CR starts one
+  std::vector<std::string> answers;
+  double value = 0;
+  const ScriptedRun run = RunScripted(along + "\n" + justOver + "\n" + atBoundary + "\r\n12\n",
+                                      [&](Console& c) {
+                                        for (int k = 0; k < 3; ++k) answers.push_back(ReadAnswer(c));
+                                        value = ReadRealNumber(c);
+                                      });
+  ASSERT_EQ(answers.size(), 3u);
+  EXPECT_EQ(answers[0], std::string(255, 'a'));  // at most 255; the rest is skipped, not kept
+  EXPECT_EQ(answers[1], std::string(255, 'b'));
+  EXPECT_EQ(answers[2], std::string(255, 'c'));
+  EXPECT_EQ(value, 12);
+  EXPECT_EQ(run.screen, along + "\n" + justOver.substr(0, kKeyboardPart - 1) + "\n" + atBoundary +
+                            "\n12\n");
+}
+
+TEST(KeyboardReads, NumbersLongerThan4096CharactersAreMalformed) {
+  double value = 0;
+  RunScripted(std::string(kLongestNumber - 1, '0') + "1\n", [&](Console& c) { value = ReadRealNumber(c); });
+  EXPECT_EQ(value, 1);
+  const ScriptedRun longer = RunScripted(std::string(kLongestNumber, '0') + "1\n",
+                                         [](Console& c) { ReadIntegerNumber(c); });
+  EXPECT_EQ(longer.Status(), 106);
+  // A number without end: only what is needed is read, and the row of its echo is ended.
+  const ScriptedRun endless = RunScripted(std::string(1 << 20, '9') + "\n",
+                                          [](Console& c) { ReadRealNumber(c); });
+  EXPECT_EQ(endless.Status(), 106);
+  EXPECT_THAT(endless.screen,
+              MatchesRegex("9{8192}\nRuntime error 106 at [0-9A-F]{4}:[0-9A-F]{4}\\.\n"));
+}
+
+// A stream whose reading fails as a device or the memory would.
+class FailingInput : public std::streambuf {
+ public:
+  explicit FailingInput(bool memory) : memory_(memory) {}
+
+ protected:
+  int_type underflow() override {
+    if (memory_) throw std::bad_alloc();
+    throw std::ios_base::failure("read");
+  }
+
+ private:
+  bool memory_;
+};
+
+TEST(KeyboardReads, AFailedReadIsNotTheEndOfTheAnswers) {
+  FailingInput device(false), memory(true);
+  std::istream fromDevice(&device), fromMemory(&memory);
+  std::ostringstream screen;
+  Console console(fromDevice, screen, ConsoleSetup{false, false, false});
+  try {
+    ReadAnswer(console);
+    ADD_FAILURE() << "a failed read gave an answer";
+  } catch (const ProgramStop& stop) {
+    EXPECT_EQ(stop.status, kErrDiskRead);
+  }
+  Console short_of_memory(fromMemory, screen, ConsoleSetup{false, false, false});
+  EXPECT_THROW(ReadAnswer(short_of_memory), std::bad_alloc);  // the entry point's error 203
+}
+
 TEST(ScreenWrites, ClearIsAFormFeedOffATerminalAndAnAnsiSequenceOnOne) {
   std::istringstream in;
   std::ostringstream piped, terminal;
@@ -115,6 +184,40 @@ TEST(ScreenWrites, ClearIsAFormFeedOffATerminalAndAnAnsiSequenceOnOne) {
   }
   EXPECT_EQ(piped.str(), "a\f  2.50\n-12");
   EXPECT_EQ(terminal.str(), "a\x1b[2J\x1b[H  2.50\n-12");
+}
+
+// A line editor in place of the keyboard's stream: its lines are read as typed lines, the
+// stream is not touched, nothing is echoed again, and its end is the end of the keyboard input.
+TEST(KeyboardReads, AtATerminalTheLinesComeFromTheLineEditor) {
+  struct Typed : LineSource {
+    bool ReadLine(std::string& line) override {
+      if (next == std::size(lines)) return false;
+      line = lines[next++];
+      return true;
+    }
+    const char* lines[4] = {"12 x", "s", "  ", "3.5"};
+    std::size_t next = 0;
+  } typed;
+  std::istringstream in("99\n");
+  std::ostringstream out;
+  ConsoleSetup setup{true, true, false};
+  setup.typedLines = &typed;
+  Console console(in, out, setup);
+  std::optional<ProgramStop> stop;
+  try {
+    WriteText(console, "N: ");
+    EXPECT_EQ(ReadIntegerNumber(console), 12);
+    EXPECT_EQ(ReadAnswer(console), "s");
+    EXPECT_EQ(ReadRealNumber(console), 3.5);
+    WaitForEnter(console);
+  } catch (const ProgramStop& caught) {
+    stop = caught;
+  }
+  ASSERT_TRUE(stop.has_value());
+  EXPECT_EQ(stop->status, kExitEndOfInput);
+  EXPECT_EQ(stop->line, "\nFim das respostas na entrada: programa encerrado.\n");
+  EXPECT_EQ(out.str(), "N: ");
+  EXPECT_EQ(in.tellg(), 0);
 }
 
 TEST(ScreenWrites, ATerminalKeyboardIsNotEchoedAgain) {

@@ -24,12 +24,21 @@ void Framebuffer::Set(int x, int y, Colour colour) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// Output
+
+void GraphicsOutput::Wait(Console& console, int ms) { console.WaitMilliseconds(ms); }
+
+// ---------------------------------------------------------------------------------------------
 // Display
 
 GraphicsDisplay::GraphicsDisplay(GraphicsOutput& output) : output_(output) {}
 
+// A destructor must not throw: a screen that fails here has already stopped the program.
 GraphicsDisplay::~GraphicsDisplay() {
-  if (open_) output_.Close();
+  try {
+    if (open_) output_.Close();
+  } catch (...) {
+  }
 }
 
 void GraphicsDisplay::Open() {
@@ -130,3 +139,5 @@ void GraphicsDisplay::ShowFrame() {
   RequireOpen();
   output_.Show(frame_);
 }
+
+void GraphicsDisplay::Wait(Console& console, int ms) { output_.Wait(console, ms); }

@@ -5,7 +5,8 @@
 //   Screen      Framebuffer, kScreenWidth by kScreenHeight pixels
 //   Output      GraphicsOutput, where the drawn screen is shown (opening it may fail)
 //   Display     GraphicsDisplay: Open, Close, MaxX, MaxY, SetDrawingColour, SetPixel, DrawLine,
-//               SetTextJustification, SetTextStyle, TextWidth, TextHeight, DrawText, ShowFrame
+//               SetTextJustification, SetTextStyle, TextWidth, TextHeight, DrawText, ShowFrame,
+//               Wait
 //   Failure     kGraphicsNotInitialised, the line that ends the program when drawing on a
 //               display that did not open
 #pragma once
@@ -13,6 +14,8 @@
 #include <cstdint>
 #include <string_view>
 #include <vector>
+
+class Console;
 
 // ---------------------------------------------------------------------------------------------
 // Palette and screen
@@ -49,6 +52,9 @@ class GraphicsOutput {
   virtual bool Open() = 0;                          // false: there is no display to draw on
   virtual void Show(const Framebuffer& frame) = 0;  // puts the drawn screen on the display
   virtual void Close() = 0;                         // the display back in text mode
+  // The console's timed wait while the screen is shown; an output may keep it up to date
+  // meanwhile.
+  virtual void Wait(Console& console, int ms);
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -92,6 +98,7 @@ class GraphicsDisplay {
   void DrawText(int x, int y, std::string_view text);
 
   void ShowFrame();  // the screen as drawn so far onto the output
+  void Wait(Console& console, int ms);  // the console's wait, the output kept up to date
   const Framebuffer& Frame() const { return frame_; }
 
  private:

@@ -162,7 +162,10 @@ std::string FormatFixed(double x, int w, int d) {
   if (units.size() < static_cast<std::size_t>(d) + 1) units.insert(0, d + 1 - units.size(), '0');
   std::string text = x < 0 ? "-" : "";
   text += units.substr(0, units.size() - d);
-  if (d > 0) text += "." + units.substr(units.size() - d);
+  if (d > 0) {
+    text += '.';
+    text.append(units, units.size() - d);
+  }
   if (text.size() < static_cast<std::size_t>(w)) text.insert(0, w - text.size(), ' ');
   return text;
 }

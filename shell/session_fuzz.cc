@@ -17,27 +17,36 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Each input runs in the same scratch folder, with the shipped data files and a known abc.
+// Each input runs in the same scratch folder, with the shipped data files and a known abc. A
+// data file that a full disk keeps from being copied is missing for the sessions (error 2).
 bool EnterScratchFolder() {
   const fs::path folder = fs::temp_directory_path() / ("drenagem-fuzz-" + std::to_string(getpid()));
   fs::create_directories(folder);
   for (const auto& entry : fs::directory_iterator(DRENAGEM_DATA_DIR)) {
     if (entry.path().extension() == ".TXT") {
-      fs::copy_file(entry.path(), folder / entry.path().filename(), fs::copy_options::overwrite_existing);
+      std::error_code full;
+      fs::copy_file(entry.path(), folder / entry.path().filename(), fs::copy_options::overwrite_existing, full);
     }
   }
   fs::current_path(folder);
   return true;
 }
 
+// Every status the program documents for a session, a full disk or a lost file included; the
+// floating-point errors 205 and 207 are faults of the calculations and never allowed.
 bool Allowed(int status) {
   switch (status) {
     case kExitNormal:
     case kExitGraphics:
     case kExitEndOfInput:
     case kErrFileNotFound:
+    case kErrPathNotFound:
+    case kErrTooManyFiles:
     case kErrAccessDenied:
-    case kErrInvalidNumber: return true;
+    case kErrDiskRead:
+    case kErrDiskWrite:
+    case kErrInvalidNumber:
+    case kErrOutOfMemory: return true;
     default: return false;
   }
 }

@@ -1,13 +1,18 @@
 // Showing the graphics screen on an ANSI terminal.
 #include "shell/terminal_presenter.h"
 
+#include <langinfo.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <array>
+#include <bit>
+#include <chrono>
 #include <cstdlib>
 #include <ostream>
 #include <vector>
+
+#include "shell/terminal_guard.h"
 
 // ---------------------------------------------------------------------------------------------
 // Terminal size
@@ -23,14 +28,22 @@ std::optional<TerminalSize> GraphicsSizeFor(std::string_view term,
   return reported;
 }
 
-std::optional<TerminalSize> ProbeTerminal() {
-  const char* term = std::getenv("TERM");
-  std::optional<TerminalSize> reported;
+std::optional<TerminalSize> ReportedTerminalSize() {
   winsize window{};
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &window) == 0 && window.ws_col > 0 && window.ws_row > 0) {
-    reported = TerminalSize{window.ws_col, window.ws_row};
+    return TerminalSize{window.ws_col, window.ws_row};
   }
-  return GraphicsSizeFor(term == nullptr ? "" : term, reported);
+  return std::nullopt;
+}
+
+std::optional<TerminalSize> ProbeTerminal() {
+  const char* term = std::getenv("TERM");
+  return GraphicsSizeFor(term == nullptr ? "" : term, ReportedTerminalSize());
+}
+
+StrokeGlyphs TerminalGlyphs() {
+  return std::string_view(nl_langinfo(CODESET)) == "UTF-8" ? StrokeGlyphs::kBraille
+                                                          : StrokeGlyphs::kAscii;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -151,9 +164,31 @@ void WriteBraille(std::string& text, unsigned pattern) {
   text += static_cast<char>(0x80 + (pattern & 0x3F));
 }
 
+// The dots of one dot column, and of one dot row (both columns).
+unsigned ColumnDots(int i) {
+  return kBrailleDot[i][0] | kBrailleDot[i][1] | kBrailleDot[i][2] | kBrailleDot[i][3];
+}
+unsigned RowDots(int j) { return kBrailleDot[0][j] | kBrailleDot[1][j]; }
+
 }  // namespace
 
-std::string RenderFramebuffer(const Framebuffer& frame, TerminalSize size) {
+char AsciiStroke(unsigned dots) {
+  if (dots == 0) return ' ';
+  if (std::popcount(dots) >= 6) return '#';
+  const bool vertical = std::popcount(dots & ColumnDots(0)) >= 3 ||
+                        std::popcount(dots & ColumnDots(1)) >= 3;
+  int fullRow = -1;  // the highest dot row with both its dots
+  for (int j = kDotsDown - 1; j >= 0; --j) {
+    if ((dots & RowDots(j)) == RowDots(j)) fullRow = j;
+  }
+  if (vertical) return fullRow >= 0 ? '+' : '|';
+  if (fullRow >= 0) return fullRow == kDotsDown - 1 ? '_' : '-';
+  const bool above = (dots & (RowDots(0) | RowDots(1))) != 0;
+  const bool below = (dots & (RowDots(2) | RowDots(3))) != 0;
+  return above && below ? ':' : above ? '\'' : '.';
+}
+
+std::string RenderFramebuffer(const Framebuffer& frame, TerminalSize size, StrokeGlyphs glyphs) {
   std::string text;
   if (size.columns < 1 || size.rows < 1) return text;
   const StrokeCoverage strokes(frame, size);
@@ -178,7 +213,11 @@ std::string RenderFramebuffer(const Framebuffer& frame, TerminalSize size) {
         coloured = true;
         shown = background;
       }
-      WriteBraille(text, pattern);
+      if (glyphs == StrokeGlyphs::kBraille) {
+        WriteBraille(text, pattern);
+      } else {
+        text += AsciiStroke(pattern);
+      }
     }
   }
   text += "\x1b[0m";
@@ -189,16 +228,24 @@ std::string RenderFramebuffer(const Framebuffer& frame, TerminalSize size) {
 // Presenter
 
 TerminalPresenter::TerminalPresenter(Console& console)
-    : TerminalPresenter(console, console.Setup().screenIsTerminal ? ProbeTerminal()
-                                                                  : std::nullopt) {}
+    : TerminalPresenter(console,
+                        console.Setup().screenIsTerminal ? ProbeTerminal() : std::nullopt,
+                        TerminalGlyphs()) {}
 
-TerminalPresenter::TerminalPresenter(Console& console, std::optional<TerminalSize> graphicsSize)
-    : console_(console), graphicsSize_(graphicsSize) {}
+TerminalPresenter::TerminalPresenter(Console& console, std::optional<TerminalSize> graphicsSize,
+                                     StrokeGlyphs glyphs)
+    : console_(console), graphicsSize_(graphicsSize), glyphs_(glyphs) {}
 
+// From Open to Close a resize is held back (SIGWINCH blocked) and taken by Wait.
 bool TerminalPresenter::Open() {
   onScreen_ = false;
   if (!console_.Setup().screenIsTerminal) return true;
   if (!graphicsSize_) return false;
+  sigset_t resize;
+  sigemptyset(&resize);
+  sigaddset(&resize, SIGWINCH);
+  pthread_sigmask(SIG_BLOCK, &resize, &signalsBefore_);
+  NoteGraphicsOnScreen(true);  // from here a signal clears the screen as it ends the program
   console_.Screen() << "\x1b[?25l\x1b[0;40m\x1b[2J" << std::flush;
   onScreen_ = true;
   return true;
@@ -206,13 +253,42 @@ bool TerminalPresenter::Open() {
 
 void TerminalPresenter::Show(const Framebuffer& frame) {
   if (!onScreen_) return;
-  console_.Screen() << RenderFramebuffer(frame, *graphicsSize_) << std::flush;
+  shown_ = frame;
+  Draw();
+}
+
+void TerminalPresenter::Draw() {
+  console_.Screen() << RenderFramebuffer(shown_, *graphicsSize_, glyphs_) << std::flush;
 }
 
 void TerminalPresenter::Close() {
   if (!onScreen_) return;
   onScreen_ = false;
   console_.Screen() << "\x1b[0m\x1b[2J\x1b[H\x1b[?25h" << std::flush;
+  NoteGraphicsOnScreen(false);
+  pthread_sigmask(SIG_SETMASK, &signalsBefore_, nullptr);  // a resize still held back is dropped
+}
+
+void TerminalPresenter::Wait(Console& console, int ms) {
+  if (!onScreen_ || !console.Setup().realTimeWaits) {
+    console.WaitMilliseconds(ms);
+    return;
+  }
+  console.Screen().flush();
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point end = Clock::now() + std::chrono::milliseconds(ms);
+  sigset_t resize;
+  sigemptyset(&resize);
+  sigaddset(&resize, SIGWINCH);
+  for (Clock::time_point now = Clock::now(); now < end; now = Clock::now()) {
+    const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(end - now).count();
+    const timespec timeout{static_cast<time_t>(left / 1000000000),
+                           static_cast<long>(left % 1000000000)};
+    if (sigtimedwait(&resize, nullptr, &timeout) != SIGWINCH) continue;
+    if (const std::optional<TerminalSize> size = ReportedTerminalSize()) graphicsSize_ = size;
+    console_.Screen() << "\x1b[0;40m\x1b[2J";
+    Draw();
+  }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -5,13 +5,16 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "shell/title_screen.h"
+#include "tests/pseudo_terminal.h"
 #include "tests/scripted_console.h"
 
 namespace {
@@ -176,44 +179,96 @@ TEST(TerminalGraphics, ThePresenterEntersAndLeavesGraphicsOnATerminalOnly) {
   }
 }
 
-// A pseudo-terminal stands for the keyboard: what the user types goes into the master side,
-// the program reads the slave side, and the echo comes back on the master side.
-class PseudoTerminal : public ::testing::Test {
- protected:
-  void SetUp() override {
-    master_ = posix_openpt(O_RDWR | O_NOCTTY);
-    if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) {
-      GTEST_SKIP() << "no pseudo-terminals here";
+TEST(TerminalGraphics, AsciiStrokesByTheShapeOfTheirDots) {
+  // Braille bits: left column 0x01 0x02 0x04 0x40 from the top, right column 0x08 0x10 0x20 0x80.
+  struct Case {
+    unsigned dots;
+    char shown;
+  };
+  const Case cases[] = {
+      {0x00, ' '},
+      {0x08 | 0x10 | 0x20 | 0x80, '|'},  // the right column: a vertical line
+      {0x01 | 0x02 | 0x04, '|'},
+      {0x02 | 0x10, '-'},                // the second dot row: a horizontal line
+      {0x01 | 0x08, '-'},
+      {0x40 | 0x80, '_'},                // the bottom dot row
+      {0x08 | 0x10 | 0x20 | 0x80 | 0x02, '+'},
+      {0xFF, '#'},
+      {0x3F, '#'},
+      {0x40, '.'},
+      {0x04 | 0x80, '.'},
+      {0x01, '\''},
+      {0x01 | 0x20, ':'},
+  };
+  for (const Case& c : cases) EXPECT_EQ(AsciiStroke(c.dots), c.shown) << std::hex << c.dots;
+}
+
+// Outside a UTF-8 character set the card is plain ASCII: the same cells, the same colours, each
+// braille pattern replaced by its ASCII stroke.
+TEST(TerminalGraphics, TheAsciiCardIsTheBrailleCardWithAsciiStrokes) {
+  const Framebuffer card = DrawCard();
+  for (TerminalSize size : {TerminalSize{80, 25}, TerminalSize{20, 10}, TerminalSize{133, 41}}) {
+    const std::string ascii = RenderFramebuffer(card, size, StrokeGlyphs::kAscii);
+    for (const char c : ascii) ASSERT_LT(static_cast<unsigned char>(c), 128u) << size.columns;
+    std::string expected;
+    const std::string braille = RenderFramebuffer(card, size, StrokeGlyphs::kBraille);
+    for (std::size_t i = 0; i < braille.size(); ++i) {
+      if (static_cast<unsigned char>(braille[i]) != 0xE2) {
+        expected += braille[i];
+        continue;
+      }
+      expected += AsciiStroke(((static_cast<unsigned char>(braille[i + 1]) - 0xA0u) << 6) |
+                              (static_cast<unsigned char>(braille[i + 2]) - 0x80u));
+      i += 2;
     }
-    slave_ = open(ptsname(master_), O_RDWR | O_NOCTTY);
-    if (slave_ < 0) GTEST_SKIP() << "no pseudo-terminals here";
+    EXPECT_EQ(ascii, expected) << size.columns;
   }
-  void TearDown() override {
-    if (slave_ >= 0) close(slave_);
-    if (master_ >= 0) close(master_);
-  }
-  void Type(const std::string& keys) const {
-    ASSERT_EQ(write(master_, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
-  }
-  static std::string Pending(int fd) {
-    std::string text;
-    pollfd ready{fd, POLLIN, 0};
-    while (poll(&ready, 1, 200) == 1 && (ready.revents & POLLIN) != 0) {
-      char chunk[256];
-      const ssize_t got = read(fd, chunk, sizeof chunk);
-      if (got <= 0) break;
-      text.append(chunk, static_cast<std::size_t>(got));
+  // The cross at 80 x 25 (column 39, row 12), away from "D E".
+  std::vector<std::string> rows;
+  const std::string ascii = RenderFramebuffer(card, {80, 25}, StrokeGlyphs::kAscii);
+  for (std::size_t i = 0; i < ascii.size(); ++i) {
+    if (ascii[i] != '\x1b') {
+      rows.back() += ascii[i];
+      continue;
     }
-    return text;
+    i = ascii.find_first_of("Hm", i);
+    if (ascii[i] == 'H') rows.emplace_back();  // each row begins with a cursor move
   }
-  tcflag_t LocalModes() const {
-    termios modes{};
-    tcgetattr(slave_, &modes);
-    return modes.c_lflag;
-  }
-  int master_ = -1;
-  int slave_ = -1;
-};
+  ASSERT_EQ(rows.size(), 25u);
+  for (const std::string& row : rows) ASSERT_EQ(row.size(), 80u);
+  EXPECT_EQ(rows[0][39], '|');
+  EXPECT_EQ(rows[24][39], '|');
+  EXPECT_EQ(rows[12][0], '-');
+  EXPECT_EQ(rows[12][79], '-');
+  EXPECT_EQ(rows[2][10], ' ');
+}
+
+// A resize while the card waits draws it again at the size the terminal then reports (none
+// here, off a terminal: the size it had); the seven seconds are kept whatever happens.
+TEST(TerminalGraphics, AResizeDuringTheWaitDrawsTheScreenAgain) {
+  const Framebuffer card = DrawCard();
+  std::istringstream keys;
+  std::ostringstream screen;
+  Console console(keys, screen, ConsoleSetup{true, true, true});
+  TerminalPresenter presenter(console, TerminalSize{80, 25});
+  ASSERT_TRUE(presenter.Open());
+  presenter.Show(card);
+  screen.str("");
+  raise(SIGWINCH);  // held back until the wait takes it
+  const auto start = std::chrono::steady_clock::now();
+  presenter.Wait(console, 300);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
+  EXPECT_EQ(screen.str(), "\x1b[0;40m\x1b[2J" +
+                              RenderFramebuffer(card, ReportedTerminalSize().value_or(
+                                                          TerminalSize{80, 25})));
+  screen.str("");
+  presenter.Wait(console, 50);
+  EXPECT_EQ(screen.str(), "");  // no resize, nothing drawn
+  presenter.Close();
+  sigset_t blocked;
+  pthread_sigmask(SIG_BLOCK, nullptr, &blocked);
+  EXPECT_EQ(sigismember(&blocked, SIGWINCH), 0);  // resizes are left alone again
+}
 
 TEST_F(PseudoTerminal, KeysTypedWhileEchoIsOffAreNotEchoedAndStayQueued) {
   const tcflag_t before = LocalModes();

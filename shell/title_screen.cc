@@ -48,7 +48,7 @@ void ShowTitleScreen(Console& console, GraphicsDisplay& display) {
   {
     const KeyboardEchoOff quiet(console.Setup().keyboardIsTerminal ? STDIN_FILENO : -1);
     display.ShowFrame();
-    console.WaitMilliseconds(7000);
+    display.Wait(console, 7000);  // the card drawn again when the terminal is resized
   }
   display.Close();
 }

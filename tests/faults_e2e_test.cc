@@ -3,6 +3,7 @@
 // abc holds its old or its new content, whole, and nothing else is left in the folder.
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -71,9 +72,9 @@ TEST(Faults, FullDiskIsRunTimeError101) {
 }
 
 // Starts the program on answers that store the constants again and again, and kills it after
-// the given time.
-void RunAndKill(const ScratchFolder& folder, const std::string& answersFile,
-                std::chrono::microseconds after) {
+// the given time; gives the process id it had.
+pid_t RunAndKill(const ScratchFolder& folder, const std::string& answersFile,
+                 std::chrono::microseconds after, int signal = SIGKILL) {
   const pid_t child = fork();
   if (child == 0) {
     const int in = open(answersFile.c_str(), O_RDONLY);
@@ -81,37 +82,74 @@ void RunAndKill(const ScratchFolder& folder, const std::string& answersFile,
     dup2(in, STDIN_FILENO);
     dup2(out, STDOUT_FILENO);
     if (chdir(folder.Path().c_str()) != 0) _exit(126);
+    const rlimit noCore{0, 0};  // SIGQUIT leaves no core file in the folder
+    setrlimit(RLIMIT_CORE, &noCore);
     execl(DRENAGEM_BINARY, DRENAGEM_BINARY, static_cast<char*>(nullptr));
     _exit(127);
   }
   std::this_thread::sleep_for(after);
-  kill(child, SIGKILL);
+  kill(child, signal);
   waitpid(child, nullptr, 0);
+  return child;
 }
 
-TEST(Faults, KilledWhileStoringLeavesAWholeFile) {
-  ScratchFolder answers(false);
+// Answers that store the constants 300 times, old and new in turn.
+std::string StoreAgainAndAgain() {
   std::string script;
   for (int k = 0; k < 300; ++k) {
     script += k % 2 == 0 ? kStoreAndCompute
                          : "3\n1\n40\n-0.75\n0.25\nS\n0.5\n15\n100\n\n\n0.013\nG\n0.005\n0.8\n"
                            "\n\n\nN\nN\n\n";
   }
-  answers.Write("answers", script);
+  return script;
+}
+
+TEST(Faults, KilledWhileStoringLeavesAWholeFile) {
+  ScratchFolder answers(false);
+  answers.Write("answers", StoreAgainAndAgain());
   std::mt19937 random(12345);
   std::uniform_int_distribution<int> delay(0, 40000);
   for (int trial = 0; trial < 40; ++trial) {
     ScratchFolder folder(false);
     folder.Write("abc", kOld);
-    RunAndKill(folder, answers.File("answers"), std::chrono::microseconds(delay(random)));
+    const pid_t killed = RunAndKill(folder, answers.File("answers"), std::chrono::microseconds(delay(random)));
     const std::string content = folder.Read("abc");
     EXPECT_TRUE(content == kOld || content == kNew) << "trial " << trial << ": " << content;
-    // A kill between naming the new file and renaming it may leave it; the next store
-    // removes it.
+    // A kill between naming the new file and renaming it may leave it, whole and named for what
+    // it is; the next store changes abc alone.
+    const std::string left = ".abc.drenagem-" + std::to_string(killed) + ".tmp";
+    const std::vector<std::string> before = folder.Names();
+    EXPECT_TRUE(before == std::vector<std::string>{"abc"} ||
+                before == (std::vector<std::string>{left, "abc"}))
+        << "trial " << trial << ": " << before.size() << " names, first " << before.front();
+    const std::string leftContent = folder.Read(left);
+    if (folder.Exists(left)) {
+      EXPECT_TRUE(leftContent == kOld || leftContent == kNew) << leftContent;
+    }
     const ProgramRun next = RunProgram("2\n1\n1\n2\n3\n", folder, 20);
     EXPECT_EQ(next.status, 99);
     EXPECT_EQ(folder.Read("abc"), "   1.0000\r\n   2.0000\r\n   3.0000\r\n");
-    EXPECT_EQ(folder.Names(), std::vector<std::string>{"abc"}) << "trial " << trial;
+    EXPECT_EQ(folder.Names(), before) << "trial " << trial;
+    EXPECT_EQ(folder.Read(left), leftContent);
+  }
+}
+
+// The signals that end a program from the keyboard or the session wait until a store is done:
+// abc is old or new and whole, and no temporary file is left, ever.
+TEST(Faults, StoppingSignalsWhileStoringLeaveAWholeFileAndNothingElse) {
+  ScratchFolder answers(false);
+  answers.Write("answers", StoreAgainAndAgain());
+  std::mt19937 random(2024);
+  std::uniform_int_distribution<int> delay(0, 40000);
+  const int signals[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT};
+  for (int trial = 0; trial < 60; ++trial) {
+    ScratchFolder folder(false);
+    folder.Write("abc", kOld);
+    const int signal = signals[trial % 4];
+    RunAndKill(folder, answers.File("answers"), std::chrono::microseconds(delay(random)), signal);
+    const std::string content = folder.Read("abc");
+    EXPECT_TRUE(content == kOld || content == kNew) << "trial " << trial << ": " << content;
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"abc"}) << "trial " << trial << ", signal " << signal;
   }
 }
 

@@ -2,6 +2,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "tests/program_runner.h"
 
 namespace {
@@ -32,6 +40,71 @@ const std::string kMenu =
     "\n"
     "\n"
     "                               OPCAO: ";
+
+const std::string kUsage =
+    "Uso: drenagem                  abre o menu de opcoes\n"
+    "     drenagem < respostas.txt  le as respostas de um arquivo, uma por linha\n"
+    "     drenagem --help           mostra este texto\n"
+    "     drenagem --version        mostra a versao\n"
+    "\n"
+    "Projeto hidrologico e hidraulico da drenagem superficial de aeroportos: 1. a\n"
+    "equacao das chuvas, 2. a vazao de uma bacia, 3. o dimensionamento de um conduto\n"
+    "livre, numa tela de texto de 80 x 25.\n"
+    "\n"
+    "Trabalha na pasta atual: as constantes A, B e C ficam no arquivo abc, e a\n"
+    "opcao 1 le os arquivos de dados GUMBEL.TXT, PORC1H.TXT e PORC6MIN.TXT, que se\n"
+    "copiam da instalacao para a pasta de cada projeto.\n"
+    "\n"
+    "Com as respostas na entrada padrao, cada linha lida e repetida na saida e cada\n"
+    "limpeza de tela e um avanco de pagina (form feed).\n"
+    "\n"
+    "Status de saida: 0 fim pela opcao 4; 1 sem modo grafico para a tela de abertura\n"
+    "(TERM ausente ou \"dumb\", ou terminal pequeno); 99 fim das respostas na entrada;\n"
+    "2 a 207 erro de execucao, com a linha \"Runtime error NNN at XXXX:XXXX.\".\n"
+    "\n"
+    "Mais em: man drenagem\n";
+
+// --version and --help answer without reading the answers or touching the folder; any other
+// argument, wherever it stands, is ignored and the menu runs as without arguments.
+TEST(CommandLine, TheTwoOptionsAnswerAndEveryOtherArgumentIsIgnored) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string output;
+  };
+  const std::string version = "drenagem " DRENAGEM_VERSION "\n";
+  const std::string menu = "\f" + kMenu + "4\n\f";
+  const Case cases[] = {
+      {{"--version"}, version},
+      {{"--version", "--help"}, version},
+      {{"--help"}, kUsage},
+      {{"--help", "extra"}, kUsage},
+      {{}, menu},
+      {{""}, menu},
+      {{"--verbose"}, menu},
+      {{"-h"}, menu},
+      {{"--VERSION"}, menu},
+      {{"abc", "--version"}, menu},
+  };
+  for (const Case& c : cases) {
+    const std::string named = ::testing::PrintToString(c.arguments);
+    ScratchFolder folder;
+    const ProgramRun run = RunProgram("4\n", folder, 60, {}, c.arguments);
+    EXPECT_EQ(run.status, 0) << named;
+    EXPECT_EQ(run.output, c.output) << named;
+    EXPECT_EQ(folder.Names(),
+              (std::vector<std::string>{"GUMBEL.TXT", "PORC1H.TXT", "PORC6MIN.TXT"}))
+        << named;
+  }
+  EXPECT_THAT(version, ::testing::MatchesRegex("drenagem [0-9]+\\.[0-9]+\\.[0-9]+\n"));
+}
+
+TEST(CommandLine, UsageFitsOneScreenInPlainAscii) {
+  std::istringstream text(kUsage);
+  int rows = 0;
+  for (std::string line; std::getline(text, line); ++rows) EXPECT_LE(line.size(), 80u) << line;
+  EXPECT_LE(rows, 24);
+  for (const char c : kUsage) EXPECT_TRUE(c == '\n' || (c >= ' ' && c <= '~')) << int{c};
+}
 
 TEST(MainMenu, ScreenIsTheTwentyFiveRowsThenOptionFourEndsCleanly) {
   ScratchFolder folder;
@@ -73,6 +146,40 @@ TEST(MainMenu, MalformedNumbersStopWithRunTimeError106) {
                                 ".*OPCAO: [^\n]*\nRuntime error 106 at [0-9A-F]{4}:[0-9A-F]{4}\\.\n"))
         << answer;
   }
+}
+
+// The location names the source line that raised the error, the same wherever the program was
+// built: F596 is the hash of "shell/console.cc", the offset the line of the integer reader's
+// error in it.
+TEST(MainMenu, ARunTimeErrorHasOneLocationOnEveryMachine) {
+  std::ifstream source(std::string(DRENAGEM_SOURCE_DIR) + "/shell/console.cc");
+  unsigned line = 0, reader = 0, raised = 0;
+  for (std::string text; std::getline(source, text) && raised == 0;) {
+    ++line;
+    if (text.starts_with("std::int32_t ReadInteger(TextSource& source) {")) reader = line;
+    if (reader != 0 && text.find("RunTimeError(kErrInvalidNumber)") != std::string::npos) raised = line;
+  }
+  ASSERT_NE(raised, 0u);
+  char expected[64];
+  std::snprintf(expected, sizeof expected, "\nRuntime error 106 at F596:%04X.\n", raised);
+  ScratchFolder folder;
+  const ProgramRun run = RunProgram("2x\n", folder);
+  EXPECT_EQ(run.status, 106);
+  EXPECT_TRUE(run.output.ends_with(expected)) << run.output;
+}
+
+// Nothing in the program names the folder it was built in (the sanitizers' reports name their
+// sources in full, so their builds are not looked at).
+TEST(MainMenu, TheProgramCarriesNoBuildPath) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "a sanitizer build";
+#endif
+  std::ifstream binary(DRENAGEM_BINARY, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(binary)), std::istreambuf_iterator<char>());
+  ASSERT_GT(bytes.size(), 10000u);
+  EXPECT_EQ(bytes.find(DRENAGEM_SOURCE_DIR), std::string::npos);
+  const std::string built = std::filesystem::path(DRENAGEM_BINARY).parent_path();
+  EXPECT_EQ(bytes.find(built), std::string::npos) << built;
 }
 
 TEST(MainMenu, LowSixteenBitsChooseTheOption) {

@@ -57,8 +57,9 @@ std::vector<std::string> ScratchFolder::Names() const {
   return names;
 }
 
-ProgramRun RunProgram(const std::string& answers, const ScratchFolder& folder,
-                      int timeoutSeconds, const std::vector<std::string>& wrapper) {
+ProgramRun RunProgram(const std::string& answers, const ScratchFolder& folder, int timeoutSeconds,
+                      const std::vector<std::string>& wrapper,
+                      const std::vector<std::string>& arguments) {
   // The answers come from a file outside the folder; the screen goes through a pipe, so that
   // a limit on file sizes given to the program does not cut its screen.
   char inName[] = "/tmp/drenagem-in-XXXXXX";
@@ -72,6 +73,7 @@ ProgramRun RunProgram(const std::string& answers, const ScratchFolder& folder,
   unlink(inName);
   std::vector<std::string> command = wrapper;
   command.push_back(DRENAGEM_BINARY);
+  command.insert(command.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
   for (std::string& word : command) argv.push_back(word.data());
   argv.push_back(nullptr);

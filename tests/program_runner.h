@@ -30,6 +30,8 @@ class ScratchFolder {
 };
 
 // Runs the program in folder with answers as its standard input (a file, not a terminal).
-// A wrapper command (for example prlimit or setpriv with their options) may start it.
+// A wrapper command (for example prlimit or setpriv with their options) may start it; the
+// arguments follow the program's name on its command line.
 ProgramRun RunProgram(const std::string& answers, const ScratchFolder& folder,
-                      int timeoutSeconds = 60, const std::vector<std::string>& wrapper = {});
+                      int timeoutSeconds = 60, const std::vector<std::string>& wrapper = {},
+                      const std::vector<std::string>& arguments = {});

@@ -151,7 +151,7 @@ std::vector<std::string> FileEvents(const std::string& answers, const ScratchFol
                  {"env", asan, "strace", "-o", "trace.txt", "-s", "4096", "-e",
                   "trace=openat,close,write,rename,renameat,renameat2"});
   EXPECT_EQ(run.status, 0) << run.output;
-  const std::regex open(R"re(^openat\(AT_FDCWD, "([A-Z0-9]+\.TXT)", O_RDONLY\) = (\d+))re");
+  const std::regex open(R"re(^openat\(AT_FDCWD, "([A-Z0-9]+\.TXT)", O_RDONLY[^)]*\) = (\d+))re");
   const std::regex close(R"re(^close\((\d+)\) += 0)re");
   const std::regex store(R"re(^rename\w*\(.*"abc"[,)].* = 0)re");
   const std::regex pause(R"re(^write\(1, ".*Tecle ENTER para voltar ao menu)re");

@@ -41,7 +41,7 @@ ScriptedRun RunScripted(const std::string& keys, Dialogue&& dialogue) {
   try {
     dialogue(console);
   } catch (const ProgramStop& stop) {
-    out << stop.line;
+    EndProgram(console, stop);
     run.stop = stop;
   }
   run.screen = out.str();

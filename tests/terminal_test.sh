@@ -1,18 +1,21 @@
 #!/usr/bin/env bash
 # The program in a real 80 x 25 terminal (tmux), typed at as a person does: the menu fills the
-# screen with the cursor after "OPCAO: ", a typed answer shows once, Backspace corrects a
-# number, the title card shows its four quarters, keys typed meanwhile do not smear it and
-# reach option 1, and the terminal is back to normal after it.
+# screen with the cursor after "OPCAO: ", a typed answer shows once, the editing keys give the
+# value the screen shows, the title card shows its four quarters, keys typed meanwhile do not
+# smear it and appear at the next prompt, a resize redraws it, a C locale draws it in ASCII,
+# and whatever ends the program (option 4, Ctrl-D, the four signals) leaves the terminal as it
+# was and abc whole.
 set -uo pipefail
-binary=$1 data=$2 keep=${3:-.}
+binary=$(realpath "$1") data=$(realpath "$2") keep=${3:-.}
 command -v tmux >/dev/null || { echo "tmux is missing"; exit 77; }
-scratch=$(mktemp -d)
+work=$(mktemp -d)
 socket="drenagem-terminal-$$"
-cp "$data"/*.TXT "$scratch/"
 t() { tmux -L "$socket" "$@"; }
-screen() { t capture-pane -p -t 0 "$@"; }
+target=
+screen() { t capture-pane -p -t "$target" "$@"; }
+keys() { t send-keys -t "$target" -- "$@"; }
 row() { screen | sed -n "${1}p"; }
-cursor() { t display -p -t 0 '#{cursor_x},#{cursor_y}'; }
+cursor() { t display -p -t "$target" '#{cursor_x},#{cursor_y}'; }
 failures=0
 check() {  # check DESCRIPTION COMMAND...
   local what=$1
@@ -27,67 +30,233 @@ check() {  # check DESCRIPTION COMMAND...
     screen | sed 's/^/  | /'
   fi
 }
-wait_for() {  # wait_for TEXT: up to 10 s for TEXT on the screen
-  for _ in $(seq 100); do
-    screen | grep -qF -- "$1" && return 0
-    sleep 0.1
+poll() {  # poll COMMAND...: up to 10 s for COMMAND to succeed
+  for _ in $(seq 200); do
+    "$@" && return 0
+    sleep 0.05
   done
   return 1
 }
+shows() { screen | grep -qF -- "$1"; }
+wait_for() { poll shows "$1"; }  # wait_for TEXT: TEXT on the screen
+row_is() { [ "$(row "$1")" = "$2" ]; }
+card_is_up() { screen -e | sed -n 1p | grep -q $'\e\\[42m'; }
 finish() {
   t kill-server 2>/dev/null
-  rm -rf "$scratch"
+  rm -rf "$work"
 }
 trap finish EXIT
 
-t -f /dev/null new-session -d -x 80 -y 25 -c "$scratch" \
-  "env LANG=C.UTF-8 TERM=tmux-256color '$binary'; echo \$? >'$scratch/status'; sleep 120"
+# start NAME [VARIABLE=VALUE...]: the program in a new 80 x 25 session NAME, in the folder
+# $work/NAME holding the data files (and abc, when $work/abc.old is there). When the program
+# ends, the shell in the session writes its exit status to NAME.status and the terminal's
+# settings (stty -a) to NAME.stty beside the folder.
+start() {
+  local name=$1
+  shift
+  folder="$work/$name"
+  mkdir -p "$folder"
+  cp "$data"/*.TXT "$folder/"
+  [ -f "$work/abc.old" ] && cp "$work/abc.old" "$folder/abc"
+  cat >"$folder.run" <<EOF
+#!/usr/bin/env bash
+cd '$folder'
+env $* TERM=tmux-256color '$binary'
+echo \$? >'$folder.status'
+stty -a >'$folder.stty'
+exec sleep 600
+EOF
+  chmod +x "$folder.run"
+  t -f /dev/null new-session -d -s "$name" -x 80 -y 25 "exec '$folder.run'"
+  target=$name
+  wait_for "OPCAO:" || { check "the program starts in session $name" false; exit 1; }
+}
+ended() { poll test -s "$folder.status"; }
+status() { cat "$folder.status" 2>/dev/null; }
+program() { pgrep -P "$(t display -p -t "$target" '#{pane_pid}')"; }
+terminal_mode() {  # the settings NAME.stty recorded: echo and line mode on
+  local settings
+  settings=$(tr ' ' '\n' <"$folder.stty")
+  grep -qx echo <<<"$settings" && grep -qx icanon <<<"$settings" &&
+    ! grep -qx -- -echo <<<"$settings" && ! grep -qx -- -icanon <<<"$settings"
+}
+cursor_shown() { [ "$(t display -p -t "$target" '#{cursor_flag}')" = 1 ]; }
+no_card_colours() { ! screen -e | grep -q $'\e\\[4[1-7]m'; }
 
-check "the menu comes up" wait_for "OPCAO:"
+# ---------------------------------------------------------------------------------------------
+# A whole option 1, with a line typed during the card, then option 4.
+
+start main LANG=C.UTF-8
+check "the menu comes up" shows "OPCAO:"
 check "the menu fills the 25 rows" test "$(screen | wc -l)" -eq 25
 check "row 2 is 76 asterisks" test "$(row 2)" = "$(printf '%.0s*' $(seq 76))"
 check "row 25 is the prompt" test "$(row 25)" = "                               OPCAO:"
 check "the cursor waits after 'OPCAO: '" test "$(cursor)" = "38,24"
 
-t send-keys -t 0 "12"
-sleep 0.3
-check "a typed answer shows once" test "$(row 25)" = "                               OPCAO: 12"
+keys "12"
+check "a typed answer shows once" poll row_is 25 "                               OPCAO: 12"
 
 # Backspace turns 12 into 1: option 1 and its title card.
-t send-keys -t 0 BSpace BSpace "1" Enter
-sleep 1.5
+keys BSpace BSpace "1" Enter
+poll card_is_up
 card=$(screen -e)
-echo "$card" >"$scratch/card.txt"
+echo "$card" >"$work/card.txt"
 quarters() {
   echo "$card" | sed -n 1p | grep -q $'\e\\[42m.*\e\\[41m' &&
     echo "$card" | sed -n 25p | grep -q $'\e\\[44m.*\e\\[45m'
 }
 check "the card shows green and red above, blue and magenta below" quarters
-[ "$failures" -eq 0 ] || cp "$scratch/card.txt" "$keep/terminal-title-card.txt"
+[ "$failures" -eq 0 ] || cp "$work/card.txt" "$keep/terminal-title-card.txt"
 
-# Typed while the card shows: not drawn on it, read by option 1 as the number of years.
-t send-keys -t 0 "10" Enter
+# Typed while the card shows: not drawn on it, read by option 1 as the number of years and
+# shown at its prompt with its line end, as if typed there.
+keys "10" Enter
 sleep 0.3
-check "keys typed during the card do not show on it" sh -c "! tmux -L '$socket' capture-pane -p -t 0 | grep -q '10'"
+check "keys typed during the card do not show on it" sh -c "! tmux -L '$socket' capture-pane -p -t main | grep -q '10'"
 check "after the card, option 1 has read the number of years" \
   wait_for "Entre com os valores de precipitacao, em mm:"
-check "the terminal is out of the card's colours" sh -c "! tmux -L '$socket' capture-pane -p -e -t 0 | grep -q $'\e\\[4[1-7]m'"
-check "the cursor is shown again" test "$(t display -p -t 0 '#{cursor_flag}')" = 1
-check "the screen is not left in the alternate buffer" test "$(t display -p -t 0 '#{alternate_on}')" = 0
+check "the line typed during the card shows at the prompt, then its line end" eval \
+  'row_is 3 "Entre com o NUMERO de dados pluviometricos fornecidos pela SERK: 10" &&
+   row_is 4 "" && row_is 5 "Entre com os valores de precipitacao, em mm:"'
+check "the terminal is out of the card's colours" no_card_colours
+check "the cursor is shown again" cursor_shown
+check "the screen is not left in the alternate buffer" test "$(t display -p -t main '#{alternate_on}')" = 0
 
-t send-keys -t 0 "55" Enter
-sleep 0.3
-check "typed answers echo again" sh -c "tmux -L '$socket' capture-pane -p -t 0 | grep -qx '55'"
-for value in 60 70 80 90 100 110 120 130 140; do t send-keys -t 0 "$value" Enter; done
+keys "55" Enter
+check "typed answers echo again" poll sh -c "tmux -L '$socket' capture-pane -p -t main | grep -qx '55'"
+for value in 60 70 80 90 100 110 120 130 140; do keys "$value" Enter; done
 check "the series gives its mean" wait_for "O valor medio das precipitacoes e igual a   95.50mm"
-t send-keys -t 0 "C" Enter
-t send-keys -t 0 "25" Enter
+keys "C" Enter
+keys "25" Enter
 check "option 1 ends with its constants" wait_for "Tecle ENTER para voltar ao menu..."
-t send-keys -t 0 Enter
+keys Enter
 check "back at the menu" wait_for "OPCAO:"
-t send-keys -t 0 "4" Enter
-for _ in $(seq 50); do [ -s "$scratch/status" ] && break; sleep 0.1; done
-check "option 4 ends the program with status 0" test "$(cat "$scratch/status" 2>/dev/null)" = 0
+keys "4" Enter
+ended
+check "option 4 ends the program with status 0" test "$(status)" = 0
+check "the terminal keeps echo and line mode after option 4" terminal_mode
+
+# ---------------------------------------------------------------------------------------------
+# In the C locale: the card in plain ASCII, redrawn when the terminal is resized, and a line
+# begun during the card finished at the prompt.
+
+start ascii LC_ALL=C
+keys "1" Enter
+poll card_is_up
+ascii_only() { ! screen | LC_ALL=C grep -q '[^ -~]'; }
+check "in the C locale the card is plain ASCII" ascii_only
+cross() {  # cross COLUMN: the cross's column in the top ten rows, clear of the texts
+  [ "$(screen | sed -n 1,10p | cut -c"$1" | sort -u)" = '|' ]
+}
+check "its cross is drawn with ASCII strokes" cross 40
+keys "1"
+t resize-window -t ascii -x 100 -y 30
+redrawn() {
+  [ "$(screen | wc -l)" -eq 30 ] && screen -e | sed -n 30p | grep -q $'\e\\[44m.*\e\\[45m' &&
+    cross 50
+}
+check "a resize redraws the card at the new size" poll redrawn
+t resize-window -t ascii -x 80 -y 25
+prompt="Entre com o NUMERO de dados pluviometricos fornecidos pela SERK:"
+check "a part of a line typed during the card shows at the prompt" poll row_is 3 "$prompt 1"
+check "and the cursor waits after it" test "$(cursor)" = "$((${#prompt} + 2)),2"
+keys "0" Enter
+check "finished there, it is read whole" wait_for "Entre com os valores de precipitacao, em mm:"
+check "and the screen shows the value read" row_is 3 "$prompt 10"
+t kill-session -t ascii
+
+# ---------------------------------------------------------------------------------------------
+# The editing keys: what is typed at "Valor de B = " (option 2, after A = 55), the line the
+# screen then shows and the B stored in abc. Ctrl-D on the next, empty, line ends the input.
+
+printf '  60.0000\r\n  -0.8000\r\n   0.2000\r\n' >"$work/abc.old"
+key_case() {  # key_case NAME SHOWN STORED KEYS...; the key "=" waits for the line to be empty
+  local name=$1 shown=$2 stored=$3
+  shift 3
+  start "keys-$name" LANG=C.UTF-8
+  keys "2" Enter
+  wait_for "(1) ou manter"
+  keys "1" Enter
+  wait_for "Valor de A ="
+  keys "55" Enter
+  wait_for "Valor de B ="
+  for key in "$@"; do
+    if [ "$key" = "=" ]; then
+      poll row_is 2 "Valor de B ="
+    else
+      keys "$key"
+    fi
+  done
+  keys Enter
+  wait_for "Valor de C ="
+  check "keys $name: the screen shows 'Valor de B = $shown'" row_is 2 "Valor de B = $shown"
+  keys "0.2" Enter
+  wait_for "remoto da bacia"
+  check "keys $name: B = $stored is stored" \
+    test "$(sed -n 2p "$folder/abc" | tr -d '\r')" = "$stored"
+  keys C-d
+  ended
+  check "keys $name: Ctrl-D on an empty line ends the input with status 99" test "$(status)" = 99
+  t kill-session -t "$target"
+}
+key_case esc 100 " 100.0000" "55" Escape "=" "100"
+key_case esc-typed-on 100 " 100.0000" "55" Escape "100"
+key_case left -0.6 "  -0.6000" "0.6" Left Left Left "-"
+key_case backspace 10 "  10.0000" "12" BSpace "0"
+key_case up 55 "  55.0000" Up
+key_case up-down 55 "  55.0000" Up Up Down
+key_case ctrl-u 7 "   7.0000" "123" C-u "7"
+key_case home-end -0.65 "  -0.6500" "0.6" Home "-" End "5"
+key_case delete 0.6 "   0.6000" "90.6" Home DC
+key_case other-keys 42 "  42.0000" "4" F1 PPage F12 IC "2"
+
+# ---------------------------------------------------------------------------------------------
+# The four signals, during the card and at a prompt (after new constants were stored), and
+# Ctrl-C typed at a prompt: status 128 + n, the terminal as it was, abc whole, no other file.
+
+kNewAbc=$(printf ' 100.0000\r\n  -0.6000\r\n  10.0000\r')
+listing() { (cd "$1" && ls -A | LC_ALL=C sort); }
+files_before=$({ (cd "$data" && ls -- *.TXT); echo abc; } | LC_ALL=C sort)
+signal_case() {  # signal_case SIGNAL NUMBER WHERE (card, prompt or key)
+  local signal=$1 number=$2 where=$3
+  start "signal-$signal-$where" LANG=C.UTF-8
+  local abc=$(cat "$folder/abc")
+  if [ "$where" = card ]; then
+    keys "1" Enter
+    poll card_is_up
+    keys "12"  # typed for the program, not for the shell after it
+  else
+    keys "2" Enter
+    wait_for "(1) ou manter"
+    keys "1" Enter
+    for value in 100 -0.6 10; do keys "$value" Enter; done
+    wait_for "remoto da bacia"
+    keys "20"
+    poll shows "drenagem: 20"
+    abc=$kNewAbc
+  fi
+  if [ "$where" = key ]; then
+    keys C-c
+  else
+    kill -s "$signal" "$(program)"
+  fi
+  ended
+  local what="$signal $where"
+  check "$what: status $((128 + number))" test "$(status)" = "$((128 + number))"
+  check "$what: echo and line mode as before" terminal_mode
+  check "$what: the cursor is shown" cursor_shown
+  check "$what: no card colours left" no_card_colours
+  check "$what: abc whole" test "$(cat "$folder/abc")" = "$abc"
+  check "$what: no other file in the folder" test "$(listing "$folder")" = "$files_before"
+  t kill-session -t "$target"
+}
+for where in card prompt; do
+  signal_case INT 2 "$where"
+  signal_case TERM 15 "$where"
+  signal_case HUP 1 "$where"
+  signal_case QUIT 3 "$where"
+done
+signal_case INT 2 key
 
 if [ "$failures" -eq 0 ]; then
   echo "terminal: 1 passed, 0 failed"

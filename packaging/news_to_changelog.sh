@@ -1,0 +1,25 @@
+#!/bin/sh
+# Writes the Debian changelog of the package from NEWS: one entry per release ("## X.Y.Z
+# (date)" headers, newest first), each "- " item of the release a "  * " line, signed by the
+# maintainer at the release's date.
+# Usage: news_to_changelog.sh NEWS "Name <address>" > changelog
+set -eu
+news=$1 maintainer=$2
+signature=
+while IFS= read -r line; do
+  case $line in
+    "## "*)
+      [ -z "$signature" ] || printf '\n%s\n\n' "$signature"
+      version=${line#"## "}
+      version=${version%% *}
+      when=${line#*"("}
+      when=${when%")"}
+      signature=" -- $maintainer  $(LC_ALL=C date -u -R -d "$when")"
+      printf 'drenagem (%s) unstable; urgency=medium\n\n' "$version"
+      ;;
+    "- "*)
+      [ -n "$signature" ] && printf '  * %s\n' "${line#"- "}"
+      ;;
+  esac
+done <"$news"
+[ -z "$signature" ] || printf '\n%s\n' "$signature"

@@ -1,0 +1,27 @@
+// Replacing a text file whole, safely: the one way the program writes a file.
+//
+//   ReplaceFile
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Creates the named file, or replaces the whole of it, with content. The new content goes to a
+// temporary file in the folder of the file it replaces, is flushed to disk and renamed over it,
+// so that a failure or a kill at any moment leaves the former file whole.
+//
+// - A symbolic link is followed to the file it names, which is replaced in its own folder; the
+//   link stays. A link to nothing creates the file it names (error 3 when its folder is missing).
+// - The new file keeps the old one's permission bits and, where the process may, its owner and
+//   group (a user who may not give the owner keeps at least the group he belongs to). A file
+//   that did not exist gets 0666 less the umask.
+// - Anything but a regular file under the name (a folder, a FIFO, a device), or a file that may
+//   not be written, is refused: run-time error 5, nothing touched. Every failed step is its
+//   run-time error (3, 4, 5, 101).
+// - SIGINT, SIGTERM, SIGHUP and SIGQUIT wait from before the temporary file exists until the
+//   rename is on disk, so that none of them leaves a temporary file or a partial file behind.
+// - The temporary file has no name until just before the rename, where the file system allows
+//   it; only a kill (SIGKILL, a crash) between those two steps leaves it, hidden and named for
+//   what it is: ".<name>.drenagem-<pid>.tmp" beside the file, holding the whole new content. No
+//   other file is ever removed or changed, whatever its name.
+void ReplaceFile(const std::string& name, std::string_view content);

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that a command of the Makefile needs, when they are missing.
+#   build    the program: compiler, CMake, make, the Boost headers, GNU readline
+#   package  build + dpkg-dev (dpkg-buildflags, dpkg-shlibdeps)
+#   bench    build + Google Benchmark and GNU time
+#   test     package + GoogleTest and GoogleMock, clang and its libFuzzer runtime, tmux,
+#            groff, mandoc, lintian, util-linux (setpriv, prlimit), GNU time, strace
+# As root it runs apt-get update, then apt-get install -y of the missing packages; otherwise it
+# stops at once with the command to run. On a system without dpkg it only lists the packages.
+# The README lists the same packages: keep both in step.
+set -euo pipefail
+
+build=(g++ cmake make libboost-dev libreadline-dev)
+package=("${build[@]}" dpkg-dev)
+bench=("${build[@]}" libbenchmark-dev time)
+test=("${package[@]}" libgtest-dev libgmock-dev clang libclang-rt-14-dev tmux groff-base mandoc
+      lintian util-linux time strace)
+
+mode=${1:-}
+case $mode in
+  build) wanted=("${build[@]}") purpose="the program" ;;
+  package) wanted=("${package[@]}") purpose="the Debian package" ;;
+  bench) wanted=("${bench[@]}") purpose="the benchmarks" ;;
+  test) wanted=("${test[@]}") purpose="the tests" ;;
+  *)
+    echo "usage: $0 build|package|bench|test" >&2
+    exit 2
+    ;;
+esac
+
+if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
+  echo "Not a Debian system: make sure these (Debian names) or their equivalents are installed:"
+  echo "  ${wanted[*]}"
+  exit 0
+fi
+
+missing=()
+for name in "${wanted[@]}"; do
+  status=$(dpkg-query -W -f='${db:Status-Status}' "$name" 2>/dev/null || true)
+  [ "$status" = installed ] || missing+=("$name")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -ne 0 ]; then
+  echo "Missing Debian packages for $purpose. Install them with:" >&2
+  echo "  sudo apt-get install ${missing[*]}" >&2
+  exit 1
+fi
+echo "Installing the missing Debian packages for $purpose: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+apt-get update
+apt-get install -y "${missing[@]}"

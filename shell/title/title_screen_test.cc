@@ -1,5 +1,5 @@
 // The title card: its pixels, its order of operations, and a display that does not open.
-#include "shell/title_screen.h"
+#include "shell/title/title_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "shell/terminal_presenter.h"
+#include "shell/title/terminal_presenter.h"
 #include "tests/scripted_console.h"
 
 namespace {

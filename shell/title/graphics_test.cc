@@ -1,5 +1,5 @@
 // The drawing operations of the graphics display.
-#include "shell/graphics.h"
+#include "shell/title/graphics.h"
 
 #include <gtest/gtest.h>
 

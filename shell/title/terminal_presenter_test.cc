@@ -1,6 +1,6 @@
 // The graphics screen on a terminal: when it can be shown, the rendering, the presenter's
 // sequences and the keyboard's echo.
-#include "shell/terminal_presenter.h"
+#include "shell/title/terminal_presenter.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/title_screen.h"
+#include "shell/title/title_screen.h"
 #include "tests/pseudo_terminal.h"
 #include "tests/scripted_console.h"
 

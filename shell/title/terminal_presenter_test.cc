@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "shell/title/title_screen.h"
+#include "shell/title/title_test_support.h"
 #include "tests/pseudo_terminal.h"
 #include "tests/scripted_console.h"
 
@@ -94,18 +95,6 @@ std::vector<std::vector<Cell>> ReadRendering(const std::string& text) {
     }
   }
   return rows;
-}
-
-Framebuffer DrawCard() {
-  struct Keep : GraphicsOutput {
-    bool Open() override { return true; }
-    void Show(const Framebuffer& frame) override { shown = frame; }
-    void Close() override {}
-    Framebuffer shown;
-  } output;
-  GraphicsDisplay display(output);
-  RunScripted("", [&](Console& console) { ShowTitleScreen(console, display); });
-  return output.shown;
 }
 
 constexpr int kAnsiGreen = 2;

@@ -9,9 +9,9 @@
 #include "conduit/trapezoidal_ditch.h"
 #include "rainfall/rainfall_fit.h"
 #include "shell/console.h"
-#include "shell/graphics.h"
-#include "shell/terminal_presenter.h"
-#include "shell/title_screen.h"
+#include "shell/title/graphics.h"
+#include "shell/title/terminal_presenter.h"
+#include "shell/title/title_screen.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "catchment/entry_time.h"
 #include "rainfall/rainfall_intensity.h"
-#include "shell/console.h"
+#include "shell/number_text.h"
 
 namespace {
 

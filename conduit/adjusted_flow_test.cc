@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/console.h"
+#include "shell/number_text.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "shell/console.h"
+#include "shell/number_text.h"
 
 namespace {
 

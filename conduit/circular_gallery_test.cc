@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "shell/console.h"
+#include "shell/number_text.h"
 
 namespace {
 

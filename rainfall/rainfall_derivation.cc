@@ -8,7 +8,7 @@
 #include "rainfall/rainfall_constants.h"
 #include "rainfall/rainfall_fit.h"
 #include "rainfall/rainfall_tables.h"
-#include "shell/title_screen.h"
+#include "shell/title/title_screen.h"
 
 namespace {
 

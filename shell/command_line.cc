@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "shell/console.h"
+#include "shell/program_stop.h"
 
 namespace {
 

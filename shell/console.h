@@ -1,75 +1,28 @@
 // Console dialogue: the screen, the keyboard and text files as every calculation sees them.
 //
-//   Stopping      ProgramStop, StopProgram, RunTimeError, file error codes, EndProgram
 //   Sources       TextSource (keyboard or open text file), LineSource, Keyboard, TextFile
-//   Screen        Console, ClearScreen, WriteText, EndLine, WriteFixed, WriteInteger,
-//                 WriteLine, WriteEmptyLines, WriteValueLine
+//   Screen        Console, ConsoleSetup, ClearScreen, WriteText, EndLine, WriteFixed,
+//                 WriteInteger, WriteLine, WriteEmptyLines, WriteValueLine
 //   Reading       ReadReal, ReadInteger, ReadChar, ReadText, SkipLine
 //   Phrases       ReadRealNumber, ReadIntegerNumber, ReadOneCharacter, ReadAnswer, WaitForEnter
-//   Numbers       ParseReal, ParseInteger, FormatFixed (pure, no console)
+//
+// In headers of their own, included here because the console is defined in their terms:
+//   Stopping      shell/program_stop.h (any read or write may stop the program): ProgramStop,
+//                 StopProgram, the exit statuses, CodeLocation, RunTimeError, the error codes,
+//                 the errno mappings, EndProgram
+//   Numbers       shell/number_text.h: ParseReal, ParseInteger (the syntaxes ReadReal and
+//                 ReadInteger accept), FormatFixed (the text WriteFixed writes)
+// A file that needs only the stop or the number texts includes that header alone.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
 #include <iosfwd>
-#include <optional>
 #include <string>
 #include <string_view>
 
-// ---------------------------------------------------------------------------------------------
-// Stopping the program. Every way out of the program but the normal return of main is a
-// ProgramStop: the entry point writes its line at the cursor and exits with its status.
-
-struct ProgramStop {
-  int status;
-  std::string line;            // written as it stands, without clearing the screen
-  bool screenFailed = false;  // the screen itself failed; its line went to standard error
-};
-
-// Exit statuses that are not run-time error codes.
-constexpr int kExitNormal = 0;
-constexpr int kExitGraphics = 1;     // the title card could not open its display
-constexpr int kExitEndOfInput = 99;  // the answers on standard input ran out
-inline constexpr std::string_view kEndOfKeyboard =
-    "\nFim das respostas na entrada: programa encerrado.\n";
-
-[[noreturn]] void StopProgram(int status, std::string line);
-
-// A place in this program's sources, taken where CodeLocation::Current() is called (as a default
-// argument: where the function that has it is called).
-struct CodeLocation {
-  const char* file;
-  unsigned line;
-  static constexpr CodeLocation Current(const char* file = __builtin_FILE(),
-                                        unsigned line = __builtin_LINE()) {
-    return {file, line};
-  }
-};
-
-// "Runtime error NNN at SSSS:OOOO." and the code as exit status. The location names the
-// place in this program's sources that raised the error: a hash of the source file's path
-// within the project (the build maps the project folder away) and the line.
-[[noreturn]] void RunTimeError(int code,
-                               CodeLocation where = CodeLocation::Current());
-ProgramStop RunTimeErrorStop(int code, CodeLocation where = CodeLocation::Current());
-
-// Run-time error codes.
-constexpr int kErrFileNotFound = 2;
-constexpr int kErrPathNotFound = 3;
-constexpr int kErrTooManyFiles = 4;
-constexpr int kErrAccessDenied = 5;
-constexpr int kErrDiskRead = 100;
-constexpr int kErrDiskWrite = 101;
-constexpr int kErrInvalidNumber = 106;
-constexpr int kErrDivisionByZero = 200;
-constexpr int kErrOutOfMemory = 203;
-constexpr int kErrFloatOverflow = 205;
-constexpr int kErrInvalidFloat = 207;
-
-// errno of a failed open for reading, a failed create, a failed read or write -> error code.
-int OpenErrorCode(int err);
-int CreateErrorCode(int err);
-int WriteErrorCode(int err);
+#include "shell/number_text.h"
+#include "shell/program_stop.h"
 
 // ---------------------------------------------------------------------------------------------
 // Input sources. A source has a current line and a position in it; reads take characters from
@@ -176,14 +129,10 @@ class Console {
   ConsoleSetup setup_;
 };
 
-// The way out: writes the stop's line at the cursor (on a fresh row when a piped line was
-// echoed in part) and gives the exit status; 101 when the screen fails, now or before.
-int EndProgram(Console& console, const ProgramStop& stop);
-
 void ClearScreen(Console& console);
 void WriteText(Console& console, std::string_view text);
 void EndLine(Console& console);
-void WriteFixed(Console& console, double x, int w, int d);
+void WriteFixed(Console& console, double x, int w, int d);  // the text FormatFixed(x, w, d)
 void WriteInteger(Console& console, long n);
 void WriteLine(Console& console, std::string_view text);  // the text, then a line end
 void WriteEmptyLines(Console& console, int count);
@@ -194,8 +143,9 @@ void WriteValueLine(Console& console, std::string_view label, double x, int w, i
 // ---------------------------------------------------------------------------------------------
 // Reading, from the keyboard or a text file.
 
-// A malformed number, or one longer than kLongestNumber, is run-time error 106; at the end of
-// input the value is 0.
+// A number is the next text between separators (codes up to 32), in the syntax of ParseReal
+// or ParseInteger. A malformed number, or one longer than kLongestNumber, is run-time error 106;
+// at the end of input the value is 0.
 double ReadReal(TextSource& source);
 std::int32_t ReadInteger(TextSource& source);
 char ReadChar(TextSource& source);             // empty line: '\r'
@@ -208,17 +158,3 @@ std::int32_t ReadIntegerNumber(Console& console);
 char ReadOneCharacter(Console& console);
 std::string ReadAnswer(Console& console);
 void WaitForEnter(Console& console);
-
-// ---------------------------------------------------------------------------------------------
-// Number texts.
-
-// A real: [sign] digits [. digits] [E [sign] digits]; digits may be missing on either side of
-// the point, but not everywhere when there is no point. Nothing if malformed or out of range.
-std::optional<double> ParseReal(std::string_view text);
-// An integer: [sign] (digits | $ hex digits), at most 2147483647 in magnitude.
-std::optional<std::int32_t> ParseInteger(std::string_view text);
-
-// Fixed-point text of x: the first 12 significant digits of its exact decimal value, rounded
-// half away from zero to d decimals but at most 11 significant digits, right-aligned in w
-// columns, the field growing when the text is longer. A non-finite x is a run-time error.
-std::string FormatFixed(double x, int w, int d);

@@ -43,10 +43,7 @@ const char* const kMenuPrompt = "                               OPCAO: ";
 void RunMainMenu(Console& console) {
   for (;;) {
     ClearScreen(console);
-    for (const char* row : kMenuRows) {
-      WriteText(console, row);
-      EndLine(console);
-    }
+    for (const char* row : kMenuRows) WriteLine(console, row);
     WriteText(console, kMenuPrompt);
     const auto option = static_cast<std::int16_t>(ReadIntegerNumber(console));
     switch (option) {

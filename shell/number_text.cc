@@ -1,12 +1,12 @@
 // The two number syntaxes of the dialogue and of the data files, and the fixed-point writer.
+#include "shell/number_text.h"
+
 #include <cerrno>
 #include <cmath>
-#include <cstdint>
 #include <cstdlib>
-#include <string>
 #include <vector>
 
-#include "shell/console.h"
+#include "shell/program_stop.h"
 
 namespace {
 

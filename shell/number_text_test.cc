@@ -4,7 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "shell/console.h"
+#include "shell/number_text.h"
+#include "shell/program_stop.h"
 
 namespace {
 

@@ -1,4 +1,6 @@
 // Ending the program: the run-time error line and the mapping of system errors to its codes.
+#include "shell/program_stop.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <ios>

@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <initializer_list>
 
-#include "shell/console.h"
+#include "shell/program_stop.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "shell/console.h"
+#include "shell/program_stop.h"
 
 namespace {
 

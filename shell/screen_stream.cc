@@ -7,7 +7,7 @@
 
 #include <cerrno>
 
-#include "shell/console.h"
+#include "shell/program_stop.h"
 
 ScreenBuffer::ScreenBuffer(int fd) : fd_(fd) { setp(pending_, pending_ + sizeof pending_); }
 

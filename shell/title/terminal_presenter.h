@@ -21,7 +21,7 @@
 #include <string_view>
 
 #include "shell/console.h"
-#include "shell/graphics.h"
+#include "shell/title/graphics.h"
 
 struct TerminalSize {
   int columns;

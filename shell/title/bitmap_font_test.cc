@@ -1,5 +1,5 @@
 // The glyphs of the 8 x 8 bitmap font.
-#include "shell/bitmap_font.h"
+#include "shell/title/bitmap_font.h"
 
 #include <gtest/gtest.h>
 

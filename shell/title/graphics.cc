@@ -1,11 +1,11 @@
 // The drawing operations on the screen: pixels, Bresenham lines and bitmap text.
-#include "shell/graphics.h"
+#include "shell/title/graphics.h"
 
 #include <cstdlib>
 #include <string>
 
-#include "shell/bitmap_font.h"
 #include "shell/console.h"
+#include "shell/title/bitmap_font.h"
 
 // ---------------------------------------------------------------------------------------------
 // Screen

@@ -1,6 +1,6 @@
 // The glyphs of the 8 x 8 bitmap font, drawn on a sheet and turned into bit rows when the
 // program is compiled.
-#include "shell/bitmap_font.h"
+#include "shell/title/bitmap_font.h"
 
 #include <array>
 #include <string_view>

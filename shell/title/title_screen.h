@@ -5,7 +5,7 @@
 #pragma once
 
 #include "shell/console.h"
-#include "shell/graphics.h"
+#include "shell/title/graphics.h"
 
 void ShowTitleScreen(Console& console);
 void ShowTitleScreen(Console& console, GraphicsDisplay& display);

@@ -1,26 +1,14 @@
 // The drawing operations of the graphics display.
-#include "shell/graphics.h"
+#include "shell/title/graphics.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "shell/title/title_test_support.h"
 #include "tests/scripted_console.h"
 
 namespace {
-
-// An output that always opens and shows nothing: the screen is drawn off screen.
-struct OffScreen : GraphicsOutput {
-  bool Open() override { return true; }
-  void Show(const Framebuffer&) override {}
-  void Close() override {}
-};
-
-struct NoDisplay : GraphicsOutput {
-  bool Open() override { return false; }
-  void Show(const Framebuffer&) override { ADD_FAILURE() << "shown without a display"; }
-  void Close() override {}
-};
 
 // The smallest box holding every pixel of the colour; empty (right < left) when there is none.
 struct Box {
@@ -51,7 +39,7 @@ class Drawing : public ::testing::Test {
     }
     return count;
   }
-  OffScreen output_;
+  RecordingOutput output_;  // drawn off screen
   GraphicsDisplay display_{output_};
 };
 

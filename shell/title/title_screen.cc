@@ -1,10 +1,10 @@
 // The title card: four coloured quarters, a white cross and the program's name, for seven
 // seconds.
-#include "shell/title_screen.h"
+#include "shell/title/title_screen.h"
 
 #include <unistd.h>
 
-#include "shell/terminal_presenter.h"
+#include "shell/title/terminal_presenter.h"
 
 void ShowTitleScreen(Console& console) {
   TerminalPresenter presenter(console);

@@ -1,5 +1,5 @@
 // Showing the graphics screen on an ANSI terminal.
-#include "shell/terminal_presenter.h"
+#include "shell/title/terminal_presenter.h"
 
 #include <langinfo.h>
 #include <sys/ioctl.h>

@@ -1,5 +1,5 @@
 // The title card: its pixels, its order of operations, and a display that does not open.
-#include "shell/title_screen.h"
+#include "shell/title/title_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -8,41 +8,11 @@
 #include <sstream>
 #include <string>
 
-#include "shell/terminal_presenter.h"
+#include "shell/title/terminal_presenter.h"
+#include "shell/title/title_test_support.h"
 #include "tests/scripted_console.h"
 
 namespace {
-
-// An off-screen output that keeps the screen it is asked to show and what happened to it.
-struct RecordingOutput : GraphicsOutput {
-  bool Open() override {
-    log += "open ";
-    return true;
-  }
-  void Show(const Framebuffer& frame) override {
-    log += "show ";
-    shown = frame;
-  }
-  void Close() override { log += "close "; }
-  std::string log;
-  std::optional<Framebuffer> shown;
-};
-
-struct FailingOutput : GraphicsOutput {
-  bool Open() override { return false; }
-  void Show(const Framebuffer&) override { ADD_FAILURE() << "shown without a display"; }
-  void Close() override {}
-};
-
-Framebuffer DrawCard() {
-  RecordingOutput output;
-  GraphicsDisplay display(output);
-  const ScriptedRun run =
-      RunScripted("", [&](Console& console) { ShowTitleScreen(console, display); });
-  EXPECT_FALSE(run.stop.has_value());
-  EXPECT_EQ(output.log, "open show close ");
-  return output.shown.value_or(Framebuffer());
-}
 
 TEST(TitleScreen, PixelsOfTheCardOnA640By480Screen) {
   const Framebuffer card = DrawCard();
@@ -68,8 +38,8 @@ TEST(TitleScreen, PixelsOfTheCardOnA640By480Screen) {
 }
 
 TEST(TitleScreen, AFailedDisplayEndsTheProgramAtTheFirstPixel) {
-  FailingOutput failing;
-  GraphicsDisplay display(failing);
+  NoDisplay output;
+  GraphicsDisplay display(output);
   const ScriptedRun run = RunScripted("", [&](Console& console) {
     ShowTitleScreen(console, display);
     WriteText(console, "dialogue of option 1");

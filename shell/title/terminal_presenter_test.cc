@@ -1,6 +1,6 @@
 // The graphics screen on a terminal: when it can be shown, the rendering, the presenter's
 // sequences and the keyboard's echo.
-#include "shell/terminal_presenter.h"
+#include "shell/title/terminal_presenter.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -13,7 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/title_screen.h"
+#include "shell/title/title_screen.h"
+#include "shell/title/title_test_support.h"
 #include "tests/pseudo_terminal.h"
 #include "tests/scripted_console.h"
 
@@ -94,18 +95,6 @@ std::vector<std::vector<Cell>> ReadRendering(const std::string& text) {
     }
   }
   return rows;
-}
-
-Framebuffer DrawCard() {
-  struct Keep : GraphicsOutput {
-    bool Open() override { return true; }
-    void Show(const Framebuffer& frame) override { shown = frame; }
-    void Close() override {}
-    Framebuffer shown;
-  } output;
-  GraphicsDisplay display(output);
-  RunScripted("", [&](Console& console) { ShowTitleScreen(console, display); });
-  return output.shown;
 }
 
 constexpr int kAnsiGreen = 2;

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/program_runner.h"
 #include "tests/scripted_console.h"
 
 namespace {
@@ -19,39 +20,16 @@ namespace fs = std::filesystem;
 const char kExampleFile[] = " 100.0000\r\n  -0.5000\r\n   0.2000\r\n";
 const char kQuestion[] = "Deseja entrar com os valores de A, B e C (1) ou manter os existentes (2) ? ";
 
+// Each test works in a scratch folder of its own, where abc is stored and loaded by its bare name.
 class ConstantsStore : public ::testing::Test {
  protected:
-  void SetUp() override {
-    home_ = fs::current_path();
-    folder_ = fs::temp_directory_path() / ("drenagem-abc-" + std::to_string(getpid()));
-    fs::create_directories(folder_);
-    fs::current_path(folder_);
-  }
-  void TearDown() override {
-    fs::current_path(home_);
-    fs::remove_all(folder_);
-  }
-  static void Write(const std::string& content) { std::ofstream("abc", std::ios::binary) << content; }
-  static std::string Read() {
-    std::ifstream in("abc", std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-  static std::vector<std::string> Names() {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(".")) names.push_back(entry.path().filename());
-    return names;
-  }
+  void Write(const std::string& content) const { folder_.Write("abc", content); }
+  std::string Read() const { return folder_.Read("abc"); }
+  std::vector<std::string> Names() const { return folder_.Names(); }
   static int StopStatus(const RainfallConstants& constants) {
-    try {
-      StoreRainfallConstants(constants);
-    } catch (const ProgramStop& stop) {
-      return stop.status;
-    }
-    return 0;
+    return RunScripted("", [&](Console&) { StoreRainfallConstants(constants); }).Status();
   }
-  fs::path home_, folder_;
+  ScratchWorkingFolder folder_{false};
 };
 
 TEST_F(ConstantsStore, WritesThreeFixedPointLines) {
@@ -89,14 +67,7 @@ TEST_F(ConstantsStore, ReaderLayouts) {
 }
 
 TEST_F(ConstantsStore, ReaderFailures) {
-  const auto status = [] {
-    try {
-      LoadRainfallConstants();
-    } catch (const ProgramStop& stop) {
-      return stop.status;
-    }
-    return 0;
-  };
+  const auto status = [] { return RunScripted("", [](Console&) { LoadRainfallConstants(); }).Status(); };
   EXPECT_EQ(status(), 2);
   Write("1\r\n2,5\r\n3\r\n");
   EXPECT_EQ(status(), 106);

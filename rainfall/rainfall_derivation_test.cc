@@ -17,23 +17,16 @@ const std::string kPause = "\n\n\nTecle ENTER para voltar ao menu...";
 const std::string kNoEquation =
     "A equacao das chuvas nao pode ser obtida; as constantes A, B e C nao mudam.\n";
 
+// Each test works in a scratch folder of its own, with copies of the shipped data files.
 class Derivation : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_NE(getcwd(previous_, sizeof previous_), nullptr);
-    ASSERT_EQ(chdir(folder_.Path().c_str()), 0);
-    folder_.Write("abc", "old\r\n");
-  }
-  void TearDown() override { ASSERT_EQ(chdir(previous_), 0); }
+  void SetUp() override { folder_.Write("abc", "old\r\n"); }
 
   ScriptedRun Run(const std::string& keys) {
     return RunScripted(keys, [](Console& console) { DeriveRainfallEquation(console); });
   }
 
-  ScratchFolder folder_;
-
- private:
-  char previous_[4096] = {};
+  ScratchWorkingFolder folder_;
 };
 
 TEST_F(Derivation, AnswersThatNameNoTableEntryAreAskedAgain) {

@@ -7,33 +7,22 @@
 #include <string>
 
 #include "tests/program_runner.h"
+#include "tests/scripted_console.h"
 
 namespace {
 
-// Each test loads its files from a scratch folder of its own.
+// Each test loads its files by their bare names from a scratch folder of its own.
 class DataTableFiles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_NE(getcwd(previous_, sizeof previous_), nullptr);
-    ASSERT_EQ(chdir(folder_.Path().c_str()), 0);
-  }
-  void TearDown() override { ASSERT_EQ(chdir(previous_), 0); }
   void Write(const std::string& name, const std::string& content) { folder_.Write(name, content); }
 
-  // Runs a load that must stop the program and gives the stop.
-  static ProgramStop LoadStop(const char* name, int rows, int columns) {
-    try {
-      LoadDataTable(name, rows, columns);
-    } catch (const ProgramStop& stop) {
-      return stop;
-    }
-    ADD_FAILURE() << "the load of " << name << " did not stop the program";
-    return {};
+  // Runs a load that must stop the program: the screen holds the stop's line alone.
+  static ScriptedRun Load(const char* name, int rows, int columns) {
+    return RunScripted("", [&](Console&) { LoadDataTable(name, rows, columns); });
   }
 
  private:
-  ScratchFolder folder_{false};
-  char previous_[4096] = {};
+  ScratchWorkingFolder folder_{false};
 };
 
 // The numbers 1.5, 2.5, ... as text, one after the other with the given separator and with a
@@ -108,16 +97,16 @@ TEST_F(DataTableFiles, EmptyFileGivesZeros) {
 TEST_F(DataTableFiles, MalformedNumberIsRunTimeError106) {
   for (const char* content : {"1.5 2,5 3\n", "1.5 4x\n", "1.5 + 3\n", "1e999\n"}) {
     Write("PORC6MIN.TXT", content);
-    const ProgramStop stop = LoadStop("PORC6MIN.TXT", 8, 2);
-    EXPECT_EQ(stop.status, 106) << content;
-    EXPECT_THAT(stop.line, ::testing::MatchesRegex("Runtime error 106 at [0-9A-F]{4}:[0-9A-F]{4}\\.\n"));
+    const ScriptedRun run = Load("PORC6MIN.TXT", 8, 2);
+    EXPECT_EQ(run.Status(), 106) << content;
+    EXPECT_THAT(run.screen, ::testing::MatchesRegex("Runtime error 106 at [0-9A-F]{4}:[0-9A-F]{4}\\.\n"));
   }
 }
 
 TEST_F(DataTableFiles, MissingFileIsRunTimeError2) {
-  const ProgramStop stop = LoadStop("GUMBEL.TXT", 51, 7);
-  EXPECT_EQ(stop.status, 2);
-  EXPECT_THAT(stop.line, ::testing::MatchesRegex("Runtime error 002 at [0-9A-F]{4}:[0-9A-F]{4}\\.\n"));
+  const ScriptedRun run = Load("GUMBEL.TXT", 51, 7);
+  EXPECT_EQ(run.Status(), 2);
+  EXPECT_THAT(run.screen, ::testing::MatchesRegex("Runtime error 002 at [0-9A-F]{4}:[0-9A-F]{4}\\.\n"));
 }
 
 TEST(DataTableLookups, RecordLengthRow) {

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "shell/console.h"
+#include "tests/scripted_console.h"
 
 namespace {
 
@@ -121,18 +122,8 @@ TEST(FormatFixed, ExtremeMagnitudesNeverUseAnExponent) {
 }
 
 TEST(FormatFixed, NonFiniteValuesStopTheProgram) {
-  try {
-    FormatFixed(std::nan(""), 9, 4);
-    FAIL();
-  } catch (const ProgramStop& stop) {
-    EXPECT_EQ(stop.status, 207);
-  }
-  try {
-    FormatFixed(-HUGE_VAL, 9, 4);
-    FAIL();
-  } catch (const ProgramStop& stop) {
-    EXPECT_EQ(stop.status, 205);
-  }
+  EXPECT_EQ(RunScripted("", [](Console&) { FormatFixed(std::nan(""), 9, 4); }).Status(), 207);
+  EXPECT_EQ(RunScripted("", [](Console&) { FormatFixed(-HUGE_VAL, 9, 4); }).Status(), 205);
 }
 
 }  // namespace

@@ -138,7 +138,7 @@ TEST_F(ConstantsStore, OnlyTheFirstCharacterChooses) {
     EXPECT_EQ(chosen.has_value(), c.typed || c.kept) << c.keys;
     EXPECT_EQ(fs::exists("abc"), c.typed || c.kept) << c.keys;
     if (!c.typed && !c.kept) {
-      EXPECT_EQ(run.Pages().size(), 2u) << c.keys;  // nothing more is written
+      EXPECT_EQ(run.screen, std::string("\f") + kQuestion + c.keys) << c.keys;  // nothing more
     }
   }
 }

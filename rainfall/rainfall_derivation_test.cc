@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/program_runner.h"
+#include "tests/screen_pages.h"
 #include "tests/scripted_console.h"
 
 namespace {
@@ -33,9 +34,10 @@ TEST_F(Derivation, AnswersThatNameNoTableEntryAreAskedAgain) {
   const ScriptedRun run =
       Run("5\n61\n65546 anos\n" + kSeries + "I\n\nc extra\n7\n65536\n100 anos\nfim\n");
   EXPECT_EQ(run.Status(), -1);
-  const auto pages = run.Pages();
-  ASSERT_EQ(pages.size(), 3u);
-  EXPECT_EQ(pages[1],
+  const Pages pages = run.Pages();
+  // The refusals stand on the screen of their question: the series, then everything from the
+  // statistics to the closing pause.
+  EXPECT_EQ(PageWith(pages, "Entre com o NUMERO de dados"),
             "\n\n"
             "Entre com o NUMERO de dados pluviometricos fornecidos pela SERK: 5\n"
             "O numero de dados deve estar entre 10 e 60.\n"
@@ -45,7 +47,7 @@ TEST_F(Derivation, AnswersThatNameNoTableEntryAreAskedAgain) {
             "\n"
             "Entre com os valores de precipitacao, em mm:\n" +
                 kSeries);
-  EXPECT_EQ(pages[2],
+  EXPECT_EQ(PageWith(pages, "O valor medio das precipitacoes"),
             "\n"
             "O valor medio das precipitacoes e igual a  105.74mm\n"
             "O desvio padrao dos valores e igual a  20.55mm\n"
@@ -123,10 +125,12 @@ TEST_F(Derivation, ValuesBeyondTheRealsReturnWithoutStoring) {
   // The squares of the deviations overflow: no mean or deviation is shown.
   const ScriptedRun series = Run("10\n1e200\n-1e200\n1\n2\n3\n4\n5\n6\n7\n8\n\n");
   EXPECT_EQ(series.Status(), -1);
-  const auto pages = series.Pages();
-  ASSERT_EQ(pages.size(), 3u);
-  EXPECT_EQ(pages[2], "\nValores de precipitacao fora do alcance do calculo.\n" + kNoEquation +
-                          kPause + "\n");
+  // The message on the screen after the series, the last one.
+  const Pages pages = series.Pages();
+  const std::string message =
+      "\nValores de precipitacao fora do alcance do calculo.\n" + kNoEquation + kPause + "\n";
+  EXPECT_EQ(PageAfter(pages, "Entre com os valores de precipitacao"), message);
+  EXPECT_EQ(pages.back(), message);
 
   // A frequency factor so large that the probable maximum overflows.
   std::string factors;

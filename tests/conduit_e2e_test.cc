@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/program_runner.h"
+#include "tests/screen_pages.h"
 
 namespace {
 
@@ -135,7 +136,7 @@ TEST(ReachSizing, CircularGalleryFromOneCatchment) {
   const ProgramRun run = RunOption3(kConstants + "S\n0.5\n15\n100\n\n0.013\nG\n0.005\n0.8\n" +
                                     "\n\n\nN\nN\n\n");
   ASSERT_EQ(run.status, 0) << run.output;
-  const std::vector<std::string> pages = run.Pages();
+  const Pages pages = run.Pages();
   const std::vector<std::string> expected = {
       kConstantsPages[0],
       kConstantsPages[1] + "S\n",
@@ -155,8 +156,7 @@ TEST(ReachSizing, CircularGalleryFromOneCatchment) {
       "Outra declividade (S/N) ? N\n",
       EndOfReachPage("  65.827", "  15.881") + "\n",
   };
-  ASSERT_EQ(pages.size(), expected.size() + 4);  // before, menu ... menu, after
-  for (std::size_t p = 0; p < expected.size(); ++p) EXPECT_EQ(pages[p + 2], expected[p]) << p;
+  EXPECT_TRUE(SamePages(OptionPages(pages, "3"), expected));  // every screen of option 3
 }
 
 TEST(ReachSizing, RectangularDitchKeepsTheBaseWhenOnlyTheSlopeChanges) {
@@ -165,7 +165,7 @@ TEST(ReachSizing, RectangularDitchKeepsTheBaseWhenOnlyTheSlopeChanges) {
       RunOption3(kConstants + "s\n0.5\n10\n150\n\n0.015\nr\n0.8\n0.005\n" + trial + "N\nS\n" +
                  "0.005\n" + trial + "n\nN\n\n");
   ASSERT_EQ(run.status, 0) << run.output;
-  const std::vector<std::string> pages = run.Pages();
+  const Pages pages = run.Pages();
   const std::string results =
       Lines({"O raio hidraulico vale: Rh = 0.197656m", "", "A altura da LAMINA DAGUA vale  0.391m",
              "", "Para enchimento maximo <= 90% Htotal, a altura da vala sera:  0.434m", "",
@@ -189,8 +189,8 @@ TEST(ReachSizing, RectangularDitchKeepsTheBaseWhenOnlyTheSlopeChanges) {
       "Outro valor de declividade (S/N) ?N\n",
       EndOfReachPage("  73.700", "  11.563") + "\n",
   };
-  ASSERT_EQ(pages.size(), expected.size() + 9);  // seven pages before the letter, two after
-  for (std::size_t p = 0; p < expected.size(); ++p) EXPECT_EQ(pages[p + 7], expected[p]) << p;
+  // The screens of option 3 from the section's letter on.
+  EXPECT_TRUE(SamePages(PagesFrom(OptionPages(pages, "3"), kSectionPrompt), expected));
 }
 
 TEST(ReachSizing, TrapezoidalDitchFromTwoContributionsEndsWithTheLastTrial) {
@@ -201,7 +201,7 @@ TEST(ReachSizing, TrapezoidalDitchFromTwoContributionsEndsWithTheLastTrial) {
                                     "0.015\nT\n0.8\n0.005\n" + trial + "S\n0\n0.005\n" + trial +
                                     "N\nN\n\n");
   ASSERT_EQ(run.status, 0) << run.output;
-  const std::vector<std::string> pages = run.Pages();
+  const Pages pages = run.Pages();
   const std::vector<std::string> expected = {
       kConstantsPages[1] + "N\n",
       Lines({"  Esta rotina dimensiona um trecho do sistema de drenagem servido por",
@@ -245,8 +245,9 @@ TEST(ReachSizing, TrapezoidalDitchFromTwoContributionsEndsWithTheLastTrial) {
       "Outro valor de declividade (S/N) ?N\n",
       EndOfReachPage("  69.690", "  13.620") + "\n",
   };
-  ASSERT_EQ(pages.size(), expected.size() + 5);
-  for (std::size_t p = 0; p < expected.size(); ++p) EXPECT_EQ(pages[p + 3], expected[p]) << p;
+  // The screens of option 3 from the single-catchment question on.
+  EXPECT_TRUE(SamePages(PagesFrom(OptionPages(pages, "3"), "O sistema atende a uma unica bacia"),
+                        expected));
 }
 
 // A pipe too small for the flow: its capacity in place of results, no velocity tables.
@@ -264,15 +265,17 @@ TEST(ReachSizing, GalleryTooSmallForTheFlowEndsTheTrialWithItsCapacity) {
   const ProgramRun run = RunOption3(kConstants + "n\n3\n0.30\n120\n10\n0.20\n100\n15\n0.10\n" +
                                     "130\n8\n\n100\n\n0.013\ng\n0.005\n0.30\nN\nN\n\n");
   ASSERT_EQ(run.status, 0) << run.output;
-  const std::vector<std::string> pages = run.Pages();
-  EXPECT_EQ(pages[8], "O maior tempo do sistema vale  15.000 min\n\n\n"
-                      "A vazao de ajuste vale:   0.5269 m3/s ou 526.923 l/s\n" +
-                          Blank(10) + "Tecle ENTER...\n\n");
-  ASSERT_EQ(pages.size(), 21u);
-  EXPECT_EQ(pages[16], GalleryTooSmallPage("   0.074", "   0.068") + "N\n");
-  EXPECT_EQ(pages[17], "Outra declividade (S/N) ? N\n");
-  EXPECT_EQ(pages[18], "A ultima tentativa nao deu resultados: sem tempo de escoamento no "
-                       "trecho.\n" + Blank(8) + "Tecle ENTER para voltar ao menu...\n\n");
+  const Pages pages = run.Pages();
+  EXPECT_EQ(PageWith(pages, "A vazao de ajuste"),
+            "O maior tempo do sistema vale  15.000 min\n\n\n"
+            "A vazao de ajuste vale:   0.5269 m3/s ou 526.923 l/s\n" +
+                Blank(10) + "Tecle ENTER...\n\n");
+  // The trial's capacity, the slope question, the end of the reach: the last screens of option 3.
+  EXPECT_TRUE(SamePages(
+      PagesFrom(OptionPages(pages, "3"), "Este diametro nao comporta"),
+      {GalleryTooSmallPage("   0.074", "   0.068") + "N\n", "Outra declividade (S/N) ? N\n",
+       "A ultima tentativa nao deu resultados: sem tempo de escoamento no trecho.\n" + Blank(8) +
+           "Tecle ENTER para voltar ao menu...\n\n"}));
 }
 
 TEST(ReachSizing, GalleryShowsTooSmallLargeAndWorkedDiametersTrueToTheFlow) {
@@ -283,7 +286,7 @@ TEST(ReachSizing, GalleryShowsTooSmallLargeAndWorkedDiametersTrueToTheFlow) {
   const ProgramRun run = RunOption3(kConstants + "S\n0.5\n15\n100\n\n0.013\nG\n0.005\n0.6\nS\n" +
                                     "2.4\n" + tables + "S\n0.8\n" + tables + "N\nN\n\n");
   ASSERT_EQ(run.status, 0) << run.output;
-  const std::vector<std::string> pages = run.Pages();
+  const Pages pages = run.Pages();
   const std::vector<std::string> expected = {
       kSectionPrompt + "G\n",
       "",
@@ -307,8 +310,8 @@ TEST(ReachSizing, GalleryShowsTooSmallLargeAndWorkedDiametersTrueToTheFlow) {
       "Outra declividade (S/N) ? N\n",
       EndOfReachPage("  65.827", "  15.881") + "\n",
   };
-  ASSERT_EQ(pages.size(), expected.size() + 9);  // seven pages before the letter, two after
-  for (std::size_t p = 0; p < expected.size(); ++p) EXPECT_EQ(pages[p + 7], expected[p]) << p;
+  // The screens of option 3 from the section's letter on.
+  EXPECT_TRUE(SamePages(PagesFrom(OptionPages(pages, "3"), kSectionPrompt), expected));
 }
 
 // The answers to a closing question and where each leads: the text that follows the answer.
@@ -451,11 +454,12 @@ TEST(ReachSizing, EndOfReachWithoutAPositiveArgumentOfTheRainfallEquation) {
     const ProgramRun run = RunOption3(c.constants + "S\n0.5\n15\n100\n\n0.013\nG\n0.005\n0.8\n" +
                                       "\n\n\nN\nN\n\n");
     ASSERT_EQ(run.status, 0) << run.output;
-    const std::vector<std::string> pages = run.Pages();
-    ASSERT_EQ(pages.size(), 19u);
-    EXPECT_EQ(pages[16], c.firstLine + "\n\n" +
-                             "Tempo de concentracao no final do trecho simples: tc =  15.881min\n" +
-                             Blank(8) + "Tecle ENTER para voltar ao menu...\n\n");
+    // The last screen of option 3.
+    const Pages screens = OptionPages(run.Pages(), "3");
+    EXPECT_EQ(screens.empty() ? "" : screens.back(),
+              c.firstLine + "\n\n" +
+                  "Tempo de concentracao no final do trecho simples: tc =  15.881min\n" + Blank(8) +
+                  "Tecle ENTER para voltar ao menu...\n\n");
   }
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/program_runner.h"
+#include "tests/screen_pages.h"
 
 namespace {
 
@@ -118,7 +119,8 @@ TEST(MainMenu, AnswersThatEndTheProgram) {
     ScratchFolder folder;
     const ProgramRun run = RunProgram(std::string(answer) + "\n", folder);
     EXPECT_EQ(run.status, 0) << answer;
-    EXPECT_EQ(run.Pages().size(), 3u) << answer;  // before the menu, the menu, the final clear
+    EXPECT_EQ(Headings(run.Pages()), (std::vector<std::string>{"", "MENU DE OPCOES", ""}))
+        << answer;  // the menu, then the final clear
   }
 }
 
@@ -196,10 +198,15 @@ TEST(MainMenu, TextAfterTheNumberIsDiscardedAndHexadecimalIsRead) {
   ScratchFolder folder;
   const ProgramRun run = RunProgram("2 abc\nx\n$3\nx\n4\n", folder);
   EXPECT_EQ(run.status, 0);
-  const auto pages = run.Pages();
-  ASSERT_EQ(pages.size(), 7u);
-  EXPECT_EQ(pages[2], "Deseja entrar com os valores de A, B e C (1) ou manter os existentes (2) ? x\n");
-  EXPECT_EQ(pages[4], "\nDeseja entrar com os valores de A, B e C (1) ou manter os existentes (2) ? x\n");
+  // "2 abc" runs option 2 (its question on the first row), "$3" option 3 (on the second row).
+  const Pages pages = run.Pages();
+  EXPECT_TRUE(SamePages(
+      OptionPages(pages, "2 abc"),
+      {"Deseja entrar com os valores de A, B e C (1) ou manter os existentes (2) ? x\n"}));
+  EXPECT_TRUE(SamePages(
+      OptionPages(pages, "$3"),
+      {"\nDeseja entrar com os valores de A, B e C (1) ou manter os existentes (2) ? x\n"}));
+  EXPECT_TRUE(run.output.ends_with("OPCAO: 4\n\f"));
 }
 
 TEST(MainMenu, EndOfInputStopsPromptlyWithItsOwnStatus) {

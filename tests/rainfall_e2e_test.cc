@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/program_runner.h"
+#include "tests/screen_pages.h"
 
 namespace {
 
@@ -43,11 +44,12 @@ TEST(RainfallEquationProgram, TenYearsOfMaximaStoreThePrintedConstants) {
   const ProgramRun run = RunProgram("1\n10\n" + kSeries + "D\n25\n\n4\n", folder);
   EXPECT_FALSE(run.timedOut);
   EXPECT_EQ(run.status, 0);
-  const auto pages = run.Pages();
-  ASSERT_EQ(pages.size(), 6u) << run.output;
-  EXPECT_TRUE(pages[1].ends_with("OPCAO: 1\n"));
-  EXPECT_EQ(pages[2], kSeriesPage);
-  EXPECT_EQ(pages[3],
+  const Pages pages = run.Pages();
+  // Option 1 shows two screens, the series and the results, then the menu is answered 4.
+  const std::string results = PageWith(pages, "A EQUACAO DAS CHUVAS tem");
+  EXPECT_TRUE(SamePages(OptionPages(pages, "1"), {kSeriesPage, results}));
+  EXPECT_TRUE(run.output.ends_with("OPCAO: 4\n\f"));
+  EXPECT_EQ(results,
             kStatisticsLines +
                 "Entre com a ZONA, funcao da latitude e longitude da cidade: D\n"
                 "\n\n"
@@ -73,12 +75,11 @@ TEST(RainfallEquationProgram, TenYearsOfMaximaStoreThePrintedConstants) {
                 "O valor da constante C e igual a:    0.2355\n"
                 "\n\n\n"
                 "Tecle ENTER para voltar ao menu...\n");
-  EXPECT_TRUE(pages[4].ends_with("OPCAO: 4\n"));
   const std::string abc = folder.Read("abc");
   EXPECT_EQ(abc, "  87.3748\r\n  -0.7690\r\n   0.2355\r\n");
-  EXPECT_EQ(abc, FieldAfter(pages[3], "constante A e igual a: ") + "\r\n" +
-                     FieldAfter(pages[3], "constante B e igual a: ") + "\r\n" +
-                     FieldAfter(pages[3], "constante C e igual a: ") + "\r\n");
+  EXPECT_EQ(abc, FieldAfter(results, "constante A e igual a: ") + "\r\n" +
+                     FieldAfter(results, "constante B e igual a: ") + "\r\n" +
+                     FieldAfter(results, "constante C e igual a: ") + "\r\n");
   EXPECT_EQ(folder.Names(),
             (std::vector<std::string>{"GUMBEL.TXT", "PORC1H.TXT", "PORC6MIN.TXT", "abc"}));
 }
@@ -90,10 +91,10 @@ TEST(RainfallEquationProgram, MissingSixMinuteFileStopsAfterTheOneHourPercentage
   const ProgramRun run = RunProgram("1\n10\n" + kSeries + "D\n25\n\n4\n", folder);
   EXPECT_FALSE(run.timedOut);
   EXPECT_EQ(run.status, 2);
-  const auto pages = run.Pages();
-  ASSERT_EQ(pages.size(), 4u) << run.output;
-  EXPECT_EQ(pages[2], kSeriesPage);
-  EXPECT_THAT(pages[3],
+  const Pages pages = run.Pages();
+  // The series, then the screen of the results, cut by the run-time error.
+  EXPECT_TRUE(SamePages(OptionPages(pages, "1"), {kSeriesPage, pages.back()}));
+  EXPECT_THAT(pages.back(),
               ::testing::MatchesRegex(
                   ".*\n"
                   "Precipitacao maxima provavel =  180\\.68mm/24h\n"
@@ -108,10 +109,8 @@ TEST(RainfallEquationProgram, LowerCaseZoneSelectsTheZoneRow) {
   const ProgramRun run = RunProgram("1\n10\n" + kSeries + "e\n10\n\n4\n", folder);
   EXPECT_FALSE(run.timedOut);
   EXPECT_EQ(run.status, 0);
-  const auto pages = run.Pages();
-  ASSERT_EQ(pages.size(), 6u) << run.output;
   // Zone E, T = 10: one-hour 43.6 %, six-minute 12.6 % in the shipped tables.
-  EXPECT_EQ(pages[3],
+  EXPECT_EQ(PageWith(run.Pages(), "A EQUACAO DAS CHUVAS tem"),
             kStatisticsLines +
                 "Entre com a ZONA, funcao da latitude e longitude da cidade: e\n"
                 "\n\n"

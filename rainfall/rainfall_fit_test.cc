@@ -56,8 +56,18 @@ TEST(RainfallFit, NoStepWhenTheRatioIsWithinToleranceOfF1) {
   }
 }
 
+// Checked by hand: R is F(target) plus 0.00000035, so the walk ends on the step that reaches the
+// target, (target - 1) / 0.0001 steps from C = 1, where the difference is the offset put into R,
+// F - R = -0.00000035 rising and R - F = 0.00000035 falling (python3 with mpmath at 40 digits:
+// the same steps, the differences within 1e-17).
 TEST(RainfallFit, WalkStopsAtTheFirstCWithinToleranceOrPast) {
-  for (double target : {2.5, 0.3, -0.05}) {
+  const struct {
+    double target;
+    long steps;
+    double diff;
+  } cases[] = {{2.5, 15000, -0.00000035}, {0.3, 7000, 0.00000035}, {-0.05, 10500, 0.00000035}};
+  for (const auto& c : cases) {
+    const double target = c.target;
     const double R = ModelRatio(target) + 0.00000035;
     const FitOfC fit = FitC(R, 0, -1);
     ASSERT_TRUE(fit.fitted) << target;
@@ -69,7 +79,8 @@ TEST(RainfallFit, WalkStopsAtTheFirstCWithinToleranceOrPast) {
       EXPECT_LE(R - ModelRatio(fit.C), 0.000001);
       EXPECT_GT(R - ModelRatio(fit.C + 0.0001), 0.000001);
     }
-    EXPECT_EQ(fit.diff, target > 1 ? ModelRatio(fit.C) - R : R - ModelRatio(fit.C));
+    EXPECT_EQ(fit.steps, c.steps) << target;
+    EXPECT_NEAR(fit.diff, c.diff, 1e-12) << target;
   }
 }
 

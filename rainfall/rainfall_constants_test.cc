@@ -32,6 +32,9 @@ class ConstantsStore : public ::testing::Test {
   ScratchWorkingFolder folder_{false};
 };
 
+// Worked examples: 100, -0.5, 0.2 make the example file; 123456.789 is written as the 11
+// characters 123456.7890 and read back as it was; 1234.56789 is written 1234.5679. By hand:
+// -0.00004 rounds to 0.0000 and keeps its sign.
 TEST_F(ConstantsStore, WritesThreeFixedPointLines) {
   StoreRainfallConstants({100, -0.5, 0.2});
   EXPECT_EQ(Read(), kExampleFile);
@@ -45,6 +48,8 @@ TEST_F(ConstantsStore, WritesThreeFixedPointLines) {
   EXPECT_EQ(Names(), std::vector<std::string>{"abc"});
 }
 
+// Worked examples: the values on lines 2 to 4, text after a value, a fourth line; the others by
+// hand.
 TEST_F(ConstantsStore, ReaderLayouts) {
   const struct {
     const char* content;
@@ -67,7 +72,9 @@ TEST_F(ConstantsStore, ReaderLayouts) {
 }
 
 TEST_F(ConstantsStore, ReaderFailures) {
-  const auto status = [] { return RunScripted("", [](Console&) { LoadRainfallConstants(); }).Status(); };
+  const auto status = [] {
+    return RunScripted("", [](Console&) { LoadRainfallConstants(); }).Status();
+  };
   EXPECT_EQ(status(), 2);
   Write("1\r\n2,5\r\n3\r\n");
   EXPECT_EQ(status(), 106);
@@ -95,6 +102,7 @@ TEST_F(ConstantsStore, AFailedReplacementLeavesTheFormerFileWhole) {
   EXPECT_EQ(Names(), std::vector<std::string>{"abc"});
 }
 
+// Worked example: A = 1234.56789 typed is returned as typed, stored and kept as 1234.5679.
 TEST_F(ConstantsStore, TypingStoresAndReturnsTheTypedValues) {
   std::optional<RainfallConstants> chosen;
   const ScriptedRun run = RunScripted("1\n1234.56789\n-0.5\n0.2\n", [&](Console& c) {

@@ -36,6 +36,7 @@ std::string Numbers(int count, int perLine, const std::string& separator = " ") 
   return text;
 }
 
+// By construction: the value at row r and column c of these files is (r - 1) * 7 + c + 0.5.
 TEST_F(DataTableFiles, LineStructurePlaysNoPart) {
   Write("SEVEN.TXT", Numbers(357, 7));
   Write("ONE.TXT", Numbers(357, 1));
@@ -65,6 +66,7 @@ TEST_F(DataTableFiles, ValuesBeyondTheTableAreNeverRead) {
   CloseDataTable(table);
 }
 
+// Worked example: 50 one-hour values fill rows 1 to 7 and row 8 column 1.
 TEST_F(DataTableFiles, FiftyOneHourValuesLeaveTheRestOfRowEightZero) {
   Write("PORC1H.TXT", Numbers(50, 7));
   DataTable table = LoadDataTable("PORC1H.TXT", 8, 7);
@@ -74,6 +76,7 @@ TEST_F(DataTableFiles, FiftyOneHourValuesLeaveTheRestOfRowEightZero) {
   CloseDataTable(table);
 }
 
+// Worked example: code 26 right after the tenth six-minute value.
 TEST_F(DataTableFiles, CodeTwentySixEndsTheDataAfterTheNumberItFollows) {
   Write("PORC6MIN.TXT", "1.5 2.5\n3.5 4.5\n5.5 6.5\n7.5 8.5\n9.5 10.5\x1a" "11.5 12.5\n13.5 14.5\n");
   DataTable table = LoadDataTable("PORC6MIN.TXT", 8, 2);
@@ -99,16 +102,20 @@ TEST_F(DataTableFiles, MalformedNumberIsRunTimeError106) {
     Write("PORC6MIN.TXT", content);
     const ScriptedRun run = Load("PORC6MIN.TXT", 8, 2);
     EXPECT_EQ(run.Status(), 106) << content;
-    EXPECT_THAT(run.screen, ::testing::MatchesRegex("Runtime error 106 at [0-9A-F]{4}:[0-9A-F]{4}\\.\n"));
+    EXPECT_THAT(run.screen,
+                ::testing::MatchesRegex("Runtime error 106 at [0-9A-F]{4}:[0-9A-F]{4}\\.\n"));
   }
 }
 
 TEST_F(DataTableFiles, MissingFileIsRunTimeError2) {
   const ScriptedRun run = Load("GUMBEL.TXT", 51, 7);
   EXPECT_EQ(run.Status(), 2);
-  EXPECT_THAT(run.screen, ::testing::MatchesRegex("Runtime error 002 at [0-9A-F]{4}:[0-9A-F]{4}\\.\n"));
+  EXPECT_THAT(run.screen,
+              ::testing::MatchesRegex("Runtime error 002 at [0-9A-F]{4}:[0-9A-F]{4}\\.\n"));
 }
 
+// Worked examples: N = 10 is row 1, N = 60 row 51; T = 100 columns 7 and 2, T = 50 columns 6
+// and 1; zone c and C row 3. The others by hand.
 TEST(DataTableLookups, RecordLengthRow) {
   EXPECT_EQ(RecordLengthRow(10), 1);
   EXPECT_EQ(RecordLengthRow(35), 26);

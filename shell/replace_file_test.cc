@@ -109,7 +109,9 @@ TEST_F(FileReplacement, StoppingSignalsWaitWhileTheTemporaryFileHasAName) {
   signalsTaken = 0;
   takenWhileNamed = 0;
   int failures = 0;
-  for (int store = 0; store < 400; ++store) failures += Store(store % 2 ? "odd\r\n" : "even\r\n").stop.has_value();
+  for (int store = 0; store < 400; ++store) {
+    failures += Store(store % 2 ? "odd\r\n" : "even\r\n").stop.has_value();
+  }
   for (int k = 0; k < 4; ++k) {
     timer_delete(timers[k]);
     sigaction(signals[k], &saved[k], nullptr);

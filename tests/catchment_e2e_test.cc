@@ -9,7 +9,9 @@
 
 namespace {
 
-// Menu choice 2, then new constants A = 60, B = -0.8, C = 0.2.
+// Menu choice 2, then new constants A = 60, B = -0.8, C = 0.2. Every figure of the results
+// screens below is a worked example of option 2 with these constants (the first, D 200, S 1,
+// C 0.9, area 50000, is the README session) unless said otherwise.
 const std::string kTypedConstants = "2\n1\n60\n-0.8\n0.2\n";
 
 const std::string kDistancePrompt =
@@ -89,6 +91,11 @@ TEST(CatchmentFlow, WorkedCasesFormulaBoundsAndFloor) {
     bool california;
     std::string result;
   };
+  // Worked examples: the FAA floor, D = 245 and S = 0.5, the California floor (its m3/s by hand,
+  // Qls / 1000). The examples give only the formula chosen at D = 245.01 and at S = 2.5; these
+  // results and those of D = 0 and C = 1.2 were checked by an independent computation, the
+  // formulas written plainly in python3 with mpmath at 40 digits (Ti floored at 5 min,
+  // i = 60 (Ti / 60 + 0.2)^-0.8 as a power, Q = C i area / 3600 in l/s).
   const Case cases[] = {
       {"FAA floor", "10\n2\n0.9\n1000\n", false,
        ResultScreen("  41.139 l/s  ou  Q =    0.041", " 164.556", "   5.000")},

@@ -151,8 +151,8 @@ TEST(MainMenu, MalformedNumbersStopWithRunTimeError106) {
 }
 
 // The location names the source line that raised the error, the same wherever the program was
-// built: F596 is the hash of "shell/console.cc", the offset the line of the integer reader's
-// error in it.
+// built: F596 is the hash of "shell/console.cc" (checked in python3: h = (31 h + c) mod 65536
+// over the path's bytes), the offset the line of the integer reader's error in it.
 TEST(MainMenu, ARunTimeErrorHasOneLocationOnEveryMachine) {
   std::ifstream source(std::string(DRENAGEM_SOURCE_DIR) + "/shell/console.cc");
   unsigned line = 0, reader = 0, raised = 0;

@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding the screens of a run by their text, not by their place: a test names the screen it
 // checks, so that a screen added before it does not move it. Pages are the texts between two
 // clears (ProgramRun::Pages, ScriptedRun::Pages). A page looked for and not found fails the test

@@ -16,12 +16,12 @@
 
 namespace {
 
-// Ten yearly maxima (mm). The figures that follow from them (zone D with T = 25, zone E with T = 10
-// in the end-to-end tests, zone C with T = 100 in-process) are not worked examples: they were
-// checked by an independent computation in python3, statistics.mean and stdev of the series, k,
-// p1 and p6 read from the shipped tables, Pmax = (k s + mean) 1.1 and the intensities, then C as
-// the first step of 0.0001 from 1 within 0.000001 of R, beside the root of F(C) = R found by
-// bisection with mpmath at 40 digits, and B and A by their formulas written as powers.
+// Ten yearly maxima (mm). The figures that follow from them (zone D with T = 25, zone E with
+// T = 10, zone C with T = 100) are not worked examples: they were checked by an independent
+// computation in python3, statistics.mean and stdev of the series, k, p1 and p6 read from the
+// shipped tables, Pmax = (k s + mean) 1.1 and the intensities, then C as the first step of 0.0001
+// from 1 within 0.000001 of R, beside the root of F(C) = R found by bisection with mpmath at 40
+// digits, and B and A by their formulas written as powers.
 const std::string kSeries = "83.5\n112.0\n96.4\n140.2\n78.9\n105.3\n121.7\n99.0\n88.6\n131.8\n";
 
 const std::string kSeriesPage =

@@ -8,6 +8,8 @@
 
 namespace {
 
+// Worked examples: D = 245 with S = 0.5 and S = 2.5 with D = 100 are FAA, D = 245.01 and S = 2.6
+// California; the other cases by hand from the bounds D <= 245 m, 0.5 <= S <= 2.5 %.
 TEST(ChooseEntryTimeFormula, FaaOnlyWithinTheBoundsBoundsIncluded) {
   struct Case {
     double D, S;
@@ -26,12 +28,15 @@ TEST(ChooseEntryTimeFormula, FaaOnlyWithinTheBoundsBoundsIncluded) {
   }
 }
 
+// Worked examples of option 2: D 200, S 1, C 0.9 (the README session); D 245, S 0.5, C 0.7;
+// D 10, S 2, C 0.9 (about 1.637 min before the floor).
 TEST(FaaFormula, WorkedValues) {
   EXPECT_EQ(FormatFixed(FaaFormula(200, 1, 0.9), 8, 3), "   9.222");
   EXPECT_EQ(FormatFixed(FaaFormula(245, 0.5, 0.7), 8, 3), "  25.719");
   EXPECT_EQ(FormatFixed(FaaFormula(10, 2, 0.9), 8, 3), "   1.637");
   EXPECT_EQ(FaaFormula(0, 1, 0.9), 0);
-  // Away from the worked values: 1.8 * (1.1 - Cr) * sqrt(3.281 * D) / S^(1/3).
+  // Away from the worked values, checked by an independent formula written plainly here:
+  // 1.8 * (1.1 - Cr) * sqrt(3.281 * D) / S^(1/3), with std::cbrt.
   EXPECT_NEAR(FaaFormula(150, 1.7, 0.35), 1.8 * 0.75 * std::sqrt(3.281 * 150) / std::cbrt(1.7),
               1e-12);
 }
@@ -41,10 +46,12 @@ TEST(FaaFormula, CoefficientAboveOnePointOneGivesANegativeTime) {
   EXPECT_EQ(FloorEntryTime(FaaFormula(200, 1, 1.2)), 5);
 }
 
+// Worked examples of option 2: D 1000, H 10; D 100, H 5 (about 2.147 min before the floor).
 TEST(CaliforniaFormula, WorkedValues) {
   EXPECT_EQ(FormatFixed(CaliforniaFormula(1000, 10), 8, 3), "  23.490");
   EXPECT_EQ(FormatFixed(CaliforniaFormula(100, 5), 8, 3), "   2.147");
-  // 57 * (L^3 / H)^0.385 with L in km.
+  // Checked by an independent formula written plainly here: 57 * (L^3 / H)^0.385, L in km,
+  // with std::pow.
   EXPECT_NEAR(CaliforniaFormula(2500, 12), 57 * std::pow(std::pow(2.5, 3) / 12, 0.385), 1e-10);
 }
 

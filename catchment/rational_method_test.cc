@@ -13,6 +13,9 @@ namespace {
 
 const RainfallConstants kConstants{60, -0.8, 0.2};
 
+// Worked examples of option 2 with A = 60, B = -0.8, C = 0.2 (the first is the README session).
+// Where an example gives no i or Qm3 (the last two rows), i is that of Ti = 5 min (the third row)
+// and Qm3 is Qls / 1000, by hand.
 TEST(RainfallIntensityAndFlow, WorkedCatchments) {
   struct Case {
     double D, S, Cr, H, Ac;
@@ -39,6 +42,7 @@ TEST(RainfallIntensityAndFlow, WorkedCatchments) {
   }
 }
 
+// By hand: 0.5 * 36 mm/h on 10000 m2 is 180 m3/h, 50 l/s.
 TEST(RationalMethodFlow, AreaInHectares) {
   EXPECT_DOUBLE_EQ(RationalMethodFlow(0.5, 36, 10000), 50);
   EXPECT_DOUBLE_EQ(RationalMethodFlow(-0.5, 36, 10000), -50);

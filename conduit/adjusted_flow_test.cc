@@ -17,6 +17,7 @@ Contributions Make(std::initializer_list<std::array<double, 3>> rows) {
   return c;
 }
 
+// Worked example of the adjusted flow: Q = (0.30 / 120 + 0.10 / 130) * 100 + 0.20 = 0.526923 m3/s.
 TEST(AdjustFlow, ThreeContributionsScaledToTheCriticalIntensity) {
   const AdjustedFlow adjusted =
       AdjustFlow(Make({{0.30, 120, 10}, {0.20, 100, 15}, {0.10, 130, 8}}));
@@ -31,7 +32,8 @@ TEST(AdjustFlow, OfEqualLargestTimesTheFirstTypedIsCritical) {
   const AdjustedFlow adjusted = AdjustFlow(Make({{0.30, 120, 15}, {0.20, 100, 15}}));
   EXPECT_EQ(adjusted.k, 0);
   EXPECT_EQ(adjusted.Ti, 15);
-  EXPECT_EQ(adjusted.Q, 0.20 / 100 * 120 + 0.30);
+  // By hand: the second scaled to the first's intensity, 0.20 / 100 * 120 = 0.24, plus 0.30.
+  EXPECT_DOUBLE_EQ(adjusted.Q, 0.54);
 }
 
 TEST(AdjustFlow, OneContributionIsItsOwnFlowAndTime) {

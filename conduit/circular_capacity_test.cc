@@ -29,6 +29,8 @@ TEST(AngleLessSine, KeepsItsDigitsForSmallAngles) {
   EXPECT_NEAR(AngleLessSine(tiny) / (tiny * tiny * tiny / 6), 1, 1e-15);
 }
 
+// 5.278107 rad and 0.938 of the diameter checked by an independent computation: the zero of the
+// derivative of Manning's flow of the segment in TETA, python3 with mpmath at 40 digits.
 TEST(AngleOfLargestFlow, TopOfManningsFlowAtAboutNinetyFourPercentDepth) {
   const double TETA = AngleOfLargestFlow();
   EXPECT_NEAR(TETA, 5.278107, 1e-6);
@@ -37,6 +39,9 @@ TEST(AngleOfLargestFlow, TopOfManningsFlowAtAboutNinetyFourPercentDepth) {
   EXPECT_LT(PlainSegmentFlow(0.6, TETA + 0.001), PlainSegmentFlow(0.6, TETA));
 }
 
+// Qmax 0.467, Qp 0.434 and their ratio 1.0757 checked by an independent computation in python3
+// with mpmath (Manning's flow of the segment at the angle above and of the full pipe); the full
+// pipe also by the plain formula here.
 TEST(CapacityOfPipe, TheSixtyCentimetrePipeCarriesLessThanHalfACubicMetre) {
   const PipeCapacity capacity = CapacityOfPipe(n, S, 0.6);
   EXPECT_EQ(FormatFixed(capacity.Qmax, 8, 3), "   0.467");
@@ -55,9 +60,12 @@ TEST(NormalDepthAngle, CarriesQToATenthOfABillionth) {
     EXPECT_LE(TETA, TETAmax) << D;  // the lower of two depths where there are two
     EXPECT_NEAR(PlainSegmentFlow(D, TETA) / Q, 1, 1e-10) << D;
   }
-  EXPECT_NEAR(NormalDepthAngle(n, Q, S, 0.8), 3.223076, 0.0001);  // the passes' angle
+  // the passes' angle in the gallery's worked example (D 0.8)
+  EXPECT_NEAR(NormalDepthAngle(n, Q, S, 0.8), 3.223076, 0.0001);
 }
 
+// The fills checked by an independent computation: the root in TETA of Manning's flow of the
+// segment equal to Q, by bisection in python3 with mpmath at 40 digits, then 100 h / D.
 TEST(NormalDepthAngle, FillsOfPipesTooLargeForTheSuccessiveApproximations) {
   const struct {
     double Q, S, D;

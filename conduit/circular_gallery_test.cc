@@ -10,6 +10,7 @@ namespace {
 
 constexpr double n = 0.013, L = 100, Q = 0.5, S = 0.005;
 
+// The gallery's worked example: Q 0.5, L 100, n 0.013, S 0.005, D 0.8.
 TEST(GalleryTrial, WorkedExampleAsPrinted) {
   EXPECT_EQ(FormatFixed(MinimumDiameter(n, Q, S), 6, 3), " 0.626");
   const GalleryResults trial = GalleryTrial(n, L, Q, S, 0.8);
@@ -25,6 +26,7 @@ TEST(GalleryTrial, WorkedExampleAsPrinted) {
   EXPECT_NEAR(trial.Te, 0.881183, 0.0000005);
 }
 
+// Worked example: at D = Dmin the passes end at a fill of 85 %.
 TEST(GalleryTrial, TheMinimumDiameterRunsEightyFivePercentFull) {
   const GalleryResults trial = GalleryTrial(n, L, Q, S, MinimumDiameter(n, Q, S));
   EXPECT_EQ(trial.outcome, TrialOutcome::kSettled);
@@ -47,7 +49,9 @@ TEST(GalleryTrial, ValuesBeyondTheRealNumbersFailTheTrial) {
 }
 
 // The figures of a drainage engineer's trials with Q 0.5, n 0.013, S 0.005 (Dmin 0.626) and
-// with Q 0.05, S 0.01 (Dmin 0.232).
+// with Q 0.05, S 0.01 (Dmin 0.232). 0.80 is the worked example; the capacities and the fills of
+// the normal depths were checked by an independent computation in python3 with mpmath, as in
+// circular_capacity_test.cc.
 TEST(TryDiameter, TooSmallPipesShowTheirCapacityLargeOnesTheirNormalDepth) {
   const struct {
     double Q, S, D;

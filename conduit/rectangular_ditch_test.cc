@@ -6,6 +6,7 @@
 
 namespace {
 
+// The rectangular ditch's worked example: Q 0.5, L 150, n 0.015, b 0.8, S 0.005.
 TEST(RectangularTrial, WorkedExampleAsPrinted) {
   const RectangularResults trial = RectangularTrial(0.015, 150, 0.5, 0.8, 0.005);
   EXPECT_EQ(trial.outcome, TrialOutcome::kSettled);

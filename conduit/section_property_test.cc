@@ -1,6 +1,8 @@
 // Every depth the three sections show carries the design flow, by Manning's formula and by
 // continuity in the true section, over the range of flows, roughnesses, slopes and sizes met in
-// airport drainage; a pipe too small for the flow shows its true capacity instead.
+// airport drainage; a pipe too small for the flow shows its true capacity instead. Every check is
+// an independent computation: the true geometry and Manning's formula written plainly here, with
+// std::pow, and a dense scan of the depth for a pipe's largest flow.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -12,6 +12,7 @@ struct WorkedExample {
   const char *V, *Rh, *h, *Bm, *Htotal, *Te;
 };
 
+// The trapezoidal ditch's two worked examples: Q 0.5, L 150, n 0.015, S 0.005, b 0.8 and b 0.
 TEST(TrapezoidalTrial, WorkedExamplesAsPrinted) {
   const WorkedExample examples[] = {
       {0.8, 8, " 1.622965", "0.202010", " 0.314", " 1.163", " 0.349", "   1.540"},

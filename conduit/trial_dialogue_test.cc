@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/screen_pages.h"
 #include "tests/scripted_console.h"
 
 namespace {
@@ -109,10 +110,14 @@ TEST(ShowTrial, ResultsWithTheVelocityTablesOrTheFailedTrialLines) {
     Te = ShowTrial(console, trial, kTwoValuesScreen);
   });
   EXPECT_EQ(Te, 2);
-  const std::vector<std::string> pages = shown.Pages();
-  ASSERT_EQ(pages.size(), 4u);  // the velocity, the two tables, the values
-  EXPECT_TRUE(pages[0].starts_with("V =  1.500000m/s\n\nPara consultar tabela")) << pages[0];
-  EXPECT_EQ(pages[3], "a =   0.25m\n\nTe =    2.0 min\n");
+  // The velocity, the two tables, the values.
+  const Pages pages = shown.Pages();
+  EXPECT_EQ(Headings(pages),
+            (std::vector<std::string>{"V =  1.500000m/s", "VELOCIDADES MAXIMAS ADMISSIVEIS",
+                                      "VELOCIDADES MINIMAS PERMISSIVEIS", "a =   0.25m"}));
+  EXPECT_TRUE(pages.front().starts_with("V =  1.500000m/s\n\nPara consultar tabela"))
+      << pages.front();
+  EXPECT_EQ(pages.back(), "a =   0.25m\n\nTe =    2.0 min\n");
 
   trial.outcome = TrialOutcome::kUnsettled;
   const ScriptedRun failed = RunScripted("", [&](Console& console) {

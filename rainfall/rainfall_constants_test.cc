@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/program_runner.h"
 #include "tests/scripted_console.h"
 
 namespace {
@@ -19,41 +20,21 @@ namespace fs = std::filesystem;
 const char kExampleFile[] = " 100.0000\r\n  -0.5000\r\n   0.2000\r\n";
 const char kQuestion[] = "Deseja entrar com os valores de A, B e C (1) ou manter os existentes (2) ? ";
 
+// Each test works in a scratch folder of its own, where abc is stored and loaded by its bare name.
 class ConstantsStore : public ::testing::Test {
  protected:
-  void SetUp() override {
-    home_ = fs::current_path();
-    folder_ = fs::temp_directory_path() / ("drenagem-abc-" + std::to_string(getpid()));
-    fs::create_directories(folder_);
-    fs::current_path(folder_);
-  }
-  void TearDown() override {
-    fs::current_path(home_);
-    fs::remove_all(folder_);
-  }
-  static void Write(const std::string& content) { std::ofstream("abc", std::ios::binary) << content; }
-  static std::string Read() {
-    std::ifstream in("abc", std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-  static std::vector<std::string> Names() {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(".")) names.push_back(entry.path().filename());
-    return names;
-  }
+  void Write(const std::string& content) const { folder_.Write("abc", content); }
+  std::string Read() const { return folder_.Read("abc"); }
+  std::vector<std::string> Names() const { return folder_.Names(); }
   static int StopStatus(const RainfallConstants& constants) {
-    try {
-      StoreRainfallConstants(constants);
-    } catch (const ProgramStop& stop) {
-      return stop.status;
-    }
-    return 0;
+    return RunScripted("", [&](Console&) { StoreRainfallConstants(constants); }).Status();
   }
-  fs::path home_, folder_;
+  ScratchWorkingFolder folder_{false};
 };
 
+// Worked examples: 100, -0.5, 0.2 make the example file; 123456.789 is written as the 11
+// characters 123456.7890 and read back as it was; 1234.56789 is written 1234.5679. By hand:
+// -0.00004 rounds to 0.0000 and keeps its sign.
 TEST_F(ConstantsStore, WritesThreeFixedPointLines) {
   StoreRainfallConstants({100, -0.5, 0.2});
   EXPECT_EQ(Read(), kExampleFile);
@@ -67,6 +48,8 @@ TEST_F(ConstantsStore, WritesThreeFixedPointLines) {
   EXPECT_EQ(Names(), std::vector<std::string>{"abc"});
 }
 
+// Worked examples: the values on lines 2 to 4, text after a value, a fourth line; the others by
+// hand.
 TEST_F(ConstantsStore, ReaderLayouts) {
   const struct {
     const char* content;
@@ -90,12 +73,7 @@ TEST_F(ConstantsStore, ReaderLayouts) {
 
 TEST_F(ConstantsStore, ReaderFailures) {
   const auto status = [] {
-    try {
-      LoadRainfallConstants();
-    } catch (const ProgramStop& stop) {
-      return stop.status;
-    }
-    return 0;
+    return RunScripted("", [](Console&) { LoadRainfallConstants(); }).Status();
   };
   EXPECT_EQ(status(), 2);
   Write("1\r\n2,5\r\n3\r\n");
@@ -124,6 +102,7 @@ TEST_F(ConstantsStore, AFailedReplacementLeavesTheFormerFileWhole) {
   EXPECT_EQ(Names(), std::vector<std::string>{"abc"});
 }
 
+// Worked example: A = 1234.56789 typed is returned as typed, stored and kept as 1234.5679.
 TEST_F(ConstantsStore, TypingStoresAndReturnsTheTypedValues) {
   std::optional<RainfallConstants> chosen;
   const ScriptedRun run = RunScripted("1\n1234.56789\n-0.5\n0.2\n", [&](Console& c) {
@@ -167,7 +146,7 @@ TEST_F(ConstantsStore, OnlyTheFirstCharacterChooses) {
     EXPECT_EQ(chosen.has_value(), c.typed || c.kept) << c.keys;
     EXPECT_EQ(fs::exists("abc"), c.typed || c.kept) << c.keys;
     if (!c.typed && !c.kept) {
-      EXPECT_EQ(run.Pages().size(), 2u) << c.keys;  // nothing more is written
+      EXPECT_EQ(run.screen, std::string("\f") + kQuestion + c.keys) << c.keys;  // nothing more
     }
   }
 }

@@ -7,42 +7,43 @@
 #include <string>
 
 #include "tests/program_runner.h"
+#include "tests/screen_pages.h"
 #include "tests/scripted_console.h"
 
 namespace {
 
+// Ten yearly maxima (mm). The figures that follow from them (zone D with T = 25, zone E with
+// T = 10, zone C with T = 100) are not worked examples: they were checked by an independent
+// computation in python3, statistics.mean and stdev of the series, k, p1 and p6 read from the
+// shipped tables, Pmax = (k s + mean) 1.1 and the intensities, then C as the first step of 0.0001
+// from 1 within 0.000001 of R, beside the root of F(C) = R found by bisection with mpmath at 40
+// digits, and B and A by their formulas written as powers.
 const std::string kSeries = "83.5\n112.0\n96.4\n140.2\n78.9\n105.3\n121.7\n99.0\n88.6\n131.8\n";
 
 const std::string kPause = "\n\n\nTecle ENTER para voltar ao menu...";
 const std::string kNoEquation =
     "A equacao das chuvas nao pode ser obtida; as constantes A, B e C nao mudam.\n";
 
+// Each test works in a scratch folder of its own, with copies of the shipped data files.
 class Derivation : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_NE(getcwd(previous_, sizeof previous_), nullptr);
-    ASSERT_EQ(chdir(folder_.Path().c_str()), 0);
-    folder_.Write("abc", "old\r\n");
-  }
-  void TearDown() override { ASSERT_EQ(chdir(previous_), 0); }
+  void SetUp() override { folder_.Write("abc", "old\r\n"); }
 
   ScriptedRun Run(const std::string& keys) {
     return RunScripted(keys, [](Console& console) { DeriveRainfallEquation(console); });
   }
 
-  ScratchFolder folder_;
-
- private:
-  char previous_[4096] = {};
+  ScratchWorkingFolder folder_;
 };
 
 TEST_F(Derivation, AnswersThatNameNoTableEntryAreAskedAgain) {
   const ScriptedRun run =
       Run("5\n61\n65546 anos\n" + kSeries + "I\n\nc extra\n7\n65536\n100 anos\nfim\n");
   EXPECT_EQ(run.Status(), -1);
-  const auto pages = run.Pages();
-  ASSERT_EQ(pages.size(), 3u);
-  EXPECT_EQ(pages[1],
+  const Pages pages = run.Pages();
+  // The refusals stand on the screen of their question: the series, then everything from the
+  // statistics to the closing pause.
+  EXPECT_EQ(PageWith(pages, "Entre com o NUMERO de dados"),
             "\n\n"
             "Entre com o NUMERO de dados pluviometricos fornecidos pela SERK: 5\n"
             "O numero de dados deve estar entre 10 e 60.\n"
@@ -52,7 +53,7 @@ TEST_F(Derivation, AnswersThatNameNoTableEntryAreAskedAgain) {
             "\n"
             "Entre com os valores de precipitacao, em mm:\n" +
                 kSeries);
-  EXPECT_EQ(pages[2],
+  EXPECT_EQ(PageWith(pages, "O valor medio das precipitacoes"),
             "\n"
             "O valor medio das precipitacoes e igual a  105.74mm\n"
             "O desvio padrao dos valores e igual a  20.55mm\n"
@@ -97,7 +98,8 @@ std::string FailedFitTail(const std::string& reason) {
 }
 
 TEST_F(Derivation, RatioOutsideTheFitReturnsWithoutStoring) {
-  // i6 equal to i1: the observed ratio is 0 and the rising walk of C would never end.
+  // i6 equal to i1 (4.11 % is a tenth of 41.1 %: 74.26 mm/h both, by hand): the observed ratio
+  // is 0 and the rising walk of C would never end.
   folder_.Write("PORC6MIN.TXT", "4.11 4.11\n4.11 4.11\n4.11 4.11\n4.11 4.11\n"
                                 "4.11 4.11\n4.11 4.11\n4.11 4.11\n4.11 4.11\n");
   const ScriptedRun run = Run("10\n" + kSeries + "D\n25\n\n");
@@ -130,10 +132,12 @@ TEST_F(Derivation, ValuesBeyondTheRealsReturnWithoutStoring) {
   // The squares of the deviations overflow: no mean or deviation is shown.
   const ScriptedRun series = Run("10\n1e200\n-1e200\n1\n2\n3\n4\n5\n6\n7\n8\n\n");
   EXPECT_EQ(series.Status(), -1);
-  const auto pages = series.Pages();
-  ASSERT_EQ(pages.size(), 3u);
-  EXPECT_EQ(pages[2], "\nValores de precipitacao fora do alcance do calculo.\n" + kNoEquation +
-                          kPause + "\n");
+  // The message on the screen after the series, the last one.
+  const Pages pages = series.Pages();
+  const std::string message =
+      "\nValores de precipitacao fora do alcance do calculo.\n" + kNoEquation + kPause + "\n";
+  EXPECT_EQ(PageAfter(pages, "Entre com os valores de precipitacao"), message);
+  EXPECT_EQ(pages.back(), message);
 
   // A frequency factor so large that the probable maximum overflows.
   std::string factors;

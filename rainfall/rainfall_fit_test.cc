@@ -6,6 +6,7 @@
 
 namespace {
 
+// The worked example of the fit: Pmax = 176 mm, p1 = 42 %, p6 = 9 %.
 TEST(RainfallFit, WorkedExampleTakes5064FallingSteps) {
   const double Pmax = 176;
   const double i6 = ComputeSixMinuteIntensity(Pmax, 9);
@@ -30,6 +31,7 @@ TEST(RainfallFit, WorkedExampleTakes5064FallingSteps) {
   EXPECT_NE(result.constants.C, 1 - 5064 * 0.0001);
 }
 
+// Checked by an independent computation: the equation evaluated here at t = 0.1 h and 1 h.
 TEST(RainfallFit, EquationPassesThroughTheSixMinuteAndOneHourIntensities) {
   const double i6 = 158.4, i1 = 73.92;
   const RainfallEquationFit result = FitRainfallEquation(i6, i1, 176.0 / 24);
@@ -38,6 +40,8 @@ TEST(RainfallFit, EquationPassesThroughTheSixMinuteAndOneHourIntensities) {
   EXPECT_NEAR(c.A * std::exp(c.B * std::log(1 + c.C)), i1, 1e-9);
 }
 
+// By hand: the deviations -20, 0, 20, -10, 10, -30, 30, -5, 5, 0 square to 2850 in all;
+// (2 * 10 + 100) * 1.1 = 132.
 TEST(RainfallFit, SeriesStatisticsUseDivisorNMinusOne) {
   const double x[] = {80, 100, 120, 90, 110, 70, 130, 95, 105, 100};
   const double mean = ComputeMean(x, 10);
@@ -56,8 +60,18 @@ TEST(RainfallFit, NoStepWhenTheRatioIsWithinToleranceOfF1) {
   }
 }
 
+// Checked by hand: R is F(target) plus 0.00000035, so the walk ends on the step that reaches the
+// target, (target - 1) / 0.0001 steps from C = 1, where the difference is the offset put into R,
+// F - R = -0.00000035 rising and R - F = 0.00000035 falling (python3 with mpmath at 40 digits:
+// the same steps, the differences within 1e-17).
 TEST(RainfallFit, WalkStopsAtTheFirstCWithinToleranceOrPast) {
-  for (double target : {2.5, 0.3, -0.05}) {
+  const struct {
+    double target;
+    long steps;
+    double diff;
+  } cases[] = {{2.5, 15000, -0.00000035}, {0.3, 7000, 0.00000035}, {-0.05, 10500, 0.00000035}};
+  for (const auto& c : cases) {
+    const double target = c.target;
     const double R = ModelRatio(target) + 0.00000035;
     const FitOfC fit = FitC(R, 0, -1);
     ASSERT_TRUE(fit.fitted) << target;
@@ -69,11 +83,13 @@ TEST(RainfallFit, WalkStopsAtTheFirstCWithinToleranceOrPast) {
       EXPECT_LE(R - ModelRatio(fit.C), 0.000001);
       EXPECT_GT(R - ModelRatio(fit.C + 0.0001), 0.000001);
     }
-    EXPECT_EQ(fit.diff, target > 1 ? ModelRatio(fit.C) - R : R - ModelRatio(fit.C));
+    EXPECT_EQ(fit.steps, c.steps) << target;
+    EXPECT_NEAR(fit.diff, c.diff, 1e-12) << target;
   }
 }
 
-// The limits follow from the step and the bounds of C: 1.0999 hours down, 9999 hours up.
+// The limits follow from the step and the bounds of C: 1.0999 hours down, 9999 hours up. By hand:
+// (1 - (-0.1)) / 0.0001 - 1 = 10999 steps, (10000 - 1) / 0.0001 = 99990000.
 TEST(RainfallFit, StepLimitsFollowFromTheStepAndTheBoundsOfC) {
   EXPECT_EQ(kMaxFallingSteps, 10999);
   EXPECT_EQ(kMaxRisingSteps, 99990000);
@@ -83,6 +99,8 @@ TEST(RainfallFit, StepLimitsFollowFromTheStepAndTheBoundsOfC) {
   EXPECT_GT(C + 0.1, kStepOfC / 2);  // ln(C + 0.1) still has a value after the last step
 }
 
+// F(-0.0999) = 2.776677 (python3 with mpmath) lies between the two ratios: the walk meets the first
+// at its last step and would need another for the second.
 TEST(RainfallFit, FallingWalkEndsAtTheLastStepAboveMinusOneTenth) {
   const FitOfC inside = FitC(2.7766, 0, -1);
   ASSERT_TRUE(inside.fitted);
@@ -93,6 +111,7 @@ TEST(RainfallFit, FallingWalkEndsAtTheLastStepAboveMinusOneTenth) {
   EXPECT_EQ(beyond.steps, kMaxFallingSteps);
 }
 
+// By hand: F falls towards 0.9 / 23 = 0.0391304 as C grows, and never reaches it.
 TEST(RainfallFit, RisingWalkGivesUpWhenItCannotMeetTheRatio) {
   for (double R : {0.9 / 23, 0.039, 0.0, -0.5}) {
     const FitOfC fit = FitC(R, 0, -1);

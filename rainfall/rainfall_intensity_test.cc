@@ -8,6 +8,7 @@ namespace {
 
 const RainfallConstants kConstants{60, -0.8, 0.2};
 
+// Checked by an independent formula written plainly here, with std::pow; with B = 0, A by hand.
 TEST(RainfallIntensity, IsTheRainfallEquationWithTheDurationInHours) {
   const RainfallConstants constants{1200, -0.75, 0.35};
   EXPECT_NEAR(RainfallIntensity(constants, 42), 1200 * std::pow(42.0 / 60 + 0.35, -0.75), 1e-9);

@@ -7,33 +7,22 @@
 #include <string>
 
 #include "tests/program_runner.h"
+#include "tests/scripted_console.h"
 
 namespace {
 
-// Each test loads its files from a scratch folder of its own.
+// Each test loads its files by their bare names from a scratch folder of its own.
 class DataTableFiles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_NE(getcwd(previous_, sizeof previous_), nullptr);
-    ASSERT_EQ(chdir(folder_.Path().c_str()), 0);
-  }
-  void TearDown() override { ASSERT_EQ(chdir(previous_), 0); }
   void Write(const std::string& name, const std::string& content) { folder_.Write(name, content); }
 
-  // Runs a load that must stop the program and gives the stop.
-  static ProgramStop LoadStop(const char* name, int rows, int columns) {
-    try {
-      LoadDataTable(name, rows, columns);
-    } catch (const ProgramStop& stop) {
-      return stop;
-    }
-    ADD_FAILURE() << "the load of " << name << " did not stop the program";
-    return {};
+  // Runs a load that must stop the program: the screen holds the stop's line alone.
+  static ScriptedRun Load(const char* name, int rows, int columns) {
+    return RunScripted("", [&](Console&) { LoadDataTable(name, rows, columns); });
   }
 
  private:
-  ScratchFolder folder_{false};
-  char previous_[4096] = {};
+  ScratchWorkingFolder folder_{false};
 };
 
 // The numbers 1.5, 2.5, ... as text, one after the other with the given separator and with a
@@ -47,6 +36,7 @@ std::string Numbers(int count, int perLine, const std::string& separator = " ") 
   return text;
 }
 
+// By construction: the value at row r and column c of these files is (r - 1) * 7 + c + 0.5.
 TEST_F(DataTableFiles, LineStructurePlaysNoPart) {
   Write("SEVEN.TXT", Numbers(357, 7));
   Write("ONE.TXT", Numbers(357, 1));
@@ -76,6 +66,7 @@ TEST_F(DataTableFiles, ValuesBeyondTheTableAreNeverRead) {
   CloseDataTable(table);
 }
 
+// Worked example: 50 one-hour values fill rows 1 to 7 and row 8 column 1.
 TEST_F(DataTableFiles, FiftyOneHourValuesLeaveTheRestOfRowEightZero) {
   Write("PORC1H.TXT", Numbers(50, 7));
   DataTable table = LoadDataTable("PORC1H.TXT", 8, 7);
@@ -85,6 +76,7 @@ TEST_F(DataTableFiles, FiftyOneHourValuesLeaveTheRestOfRowEightZero) {
   CloseDataTable(table);
 }
 
+// Worked example: code 26 right after the tenth six-minute value.
 TEST_F(DataTableFiles, CodeTwentySixEndsTheDataAfterTheNumberItFollows) {
   Write("PORC6MIN.TXT", "1.5 2.5\n3.5 4.5\n5.5 6.5\n7.5 8.5\n9.5 10.5\x1a" "11.5 12.5\n13.5 14.5\n");
   DataTable table = LoadDataTable("PORC6MIN.TXT", 8, 2);
@@ -108,18 +100,22 @@ TEST_F(DataTableFiles, EmptyFileGivesZeros) {
 TEST_F(DataTableFiles, MalformedNumberIsRunTimeError106) {
   for (const char* content : {"1.5 2,5 3\n", "1.5 4x\n", "1.5 + 3\n", "1e999\n"}) {
     Write("PORC6MIN.TXT", content);
-    const ProgramStop stop = LoadStop("PORC6MIN.TXT", 8, 2);
-    EXPECT_EQ(stop.status, 106) << content;
-    EXPECT_THAT(stop.line, ::testing::MatchesRegex("Runtime error 106 at [0-9A-F]{4}:[0-9A-F]{4}\\.\n"));
+    const ScriptedRun run = Load("PORC6MIN.TXT", 8, 2);
+    EXPECT_EQ(run.Status(), 106) << content;
+    EXPECT_THAT(run.screen,
+                ::testing::MatchesRegex("Runtime error 106 at [0-9A-F]{4}:[0-9A-F]{4}\\.\n"));
   }
 }
 
 TEST_F(DataTableFiles, MissingFileIsRunTimeError2) {
-  const ProgramStop stop = LoadStop("GUMBEL.TXT", 51, 7);
-  EXPECT_EQ(stop.status, 2);
-  EXPECT_THAT(stop.line, ::testing::MatchesRegex("Runtime error 002 at [0-9A-F]{4}:[0-9A-F]{4}\\.\n"));
+  const ScriptedRun run = Load("GUMBEL.TXT", 51, 7);
+  EXPECT_EQ(run.Status(), 2);
+  EXPECT_THAT(run.screen,
+              ::testing::MatchesRegex("Runtime error 002 at [0-9A-F]{4}:[0-9A-F]{4}\\.\n"));
 }
 
+// Worked examples: N = 10 is row 1, N = 60 row 51; T = 100 columns 7 and 2, T = 50 columns 6
+// and 1; zone c and C row 3. The others by hand.
 TEST(DataTableLookups, RecordLengthRow) {
   EXPECT_EQ(RecordLengthRow(10), 1);
   EXPECT_EQ(RecordLengthRow(35), 26);

@@ -10,6 +10,7 @@
 #include <new>
 #include <sstream>
 
+#include "tests/program_runner.h"
 #include "tests/scripted_console.h"
 
 namespace {
@@ -160,6 +161,8 @@ TEST(KeyboardReads, AFailedReadIsNotTheEndOfTheAnswers) {
   std::istream fromDevice(&device), fromMemory(&memory);
   std::ostringstream screen;
   Console console(fromDevice, screen, ConsoleSetup{false, false, false});
+  // The keyboard is a failing stream, which RunScripted's typed lines cannot be: the stop is
+  // caught here.
   try {
     ReadAnswer(console);
     ADD_FAILURE() << "a failed read gave an answer";
@@ -203,6 +206,8 @@ TEST(KeyboardReads, AtATerminalTheLinesComeFromTheLineEditor) {
   ConsoleSetup setup{true, true, false};
   setup.typedLines = &typed;
   Console console(in, out, setup);
+  // A terminal's console with a line editor, and its keyboard stream looked at afterwards:
+  // RunScripted's piped console gives neither, so the stop is caught here.
   std::optional<ProgramStop> stop;
   try {
     WriteText(console, "N: ");
@@ -229,22 +234,9 @@ TEST(ScreenWrites, ATerminalKeyboardIsNotEchoedAgain) {
   EXPECT_EQ(out.str(), "? ");
 }
 
-// Files are read in a scratch folder of their own.
+// Files are read by their bare names in a scratch folder of their own.
 class FileReads : public ::testing::Test {
  protected:
-  void SetUp() override {
-    home_ = std::filesystem::current_path();
-    folder_ = std::filesystem::temp_directory_path() / ("drenagem-console-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder_);
-    std::filesystem::current_path(folder_);
-  }
-  void TearDown() override {
-    std::filesystem::current_path(home_);
-    std::filesystem::remove_all(folder_);
-  }
-  static void Write(const std::string& name, const std::string& content) {
-    std::ofstream(name, std::ios::binary) << content;
-  }
   static std::vector<double> ReadValues(const std::string& name, int count) {
     TextFile file(name);
     std::vector<double> values;
@@ -255,7 +247,7 @@ class FileReads : public ::testing::Test {
     file.Close();
     return values;
   }
-  std::filesystem::path home_, folder_;
+  ScratchWorkingFolder folder_{false};
 };
 
 TEST_F(FileReads, LinesSeparatorsAndEndOfData) {
@@ -272,13 +264,13 @@ TEST_F(FileReads, LinesSeparatorsAndEndOfData) {
       {"\t1\f\r\n\v2\r\n3", {1, 2, 3}},
   };
   for (const auto& c : cases) {
-    Write("data", c.content);
+    folder_.Write("data", c.content);
     EXPECT_EQ(ReadValues("data", 3), c.values) << c.content;
   }
 }
 
 TEST_F(FileReads, NumbersAcrossLinesWithoutSkipping) {
-  Write("data", "1 2\r\n\r\n 3\t4\x1a 5");
+  folder_.Write("data", "1 2\r\n\r\n 3\t4\x1a 5");
   TextFile file("data");
   std::vector<double> values;
   for (int k = 0; k < 6; ++k) values.push_back(ReadReal(file));
@@ -287,24 +279,16 @@ TEST_F(FileReads, NumbersAcrossLinesWithoutSkipping) {
 
 TEST_F(FileReads, FailuresAreRunTimeErrors) {
   const auto codeOf = [](auto&& action) {
-    try {
-      action();
-    } catch (const ProgramStop& stop) {
-      return stop.status;
-    }
-    return 0;
+    return RunScripted("", [&](Console&) { action(); }).Status();
   };
-  EXPECT_EQ(codeOf([] { TextFile missing("missing"); }), 2);
+  const ScriptedRun missing = RunScripted("", [](Console&) { TextFile missing("missing"); });
+  EXPECT_EQ(missing.Status(), 2);
+  EXPECT_THAT(missing.screen, MatchesRegex("Runtime error 002 at [0-9A-F]{4}:[0-9A-F]{4}\\.\n"));
   std::filesystem::create_directory("folder");
   EXPECT_EQ(codeOf([] { TextFile folder("folder"); }), 5);
   EXPECT_EQ(codeOf([] { TextFile path("nowhere/file"); }), 2);
-  Write("bad", "2,5\r\n");
+  folder_.Write("bad", "2,5\r\n");
   EXPECT_EQ(codeOf([] { ReadValues("bad", 1); }), 106);
-  try {
-    TextFile missing("missing");
-  } catch (const ProgramStop& stop) {
-    EXPECT_THAT(stop.line, MatchesRegex("Runtime error 002 at [0-9A-F]{4}:[0-9A-F]{4}\\.\n"));
-  }
 }
 
 }  // namespace

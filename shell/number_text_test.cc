@@ -6,9 +6,11 @@
 
 #include "shell/number_text.h"
 #include "shell/program_stop.h"
+#include "tests/scripted_console.h"
 
 namespace {
 
+// Worked examples: 1e3 is 1000, -.25 is -0.25, +7 followed by a point is 7; the others by hand.
 TEST(ParseReal, AcceptedTexts) {
   const struct {
     const char* text;
@@ -33,6 +35,7 @@ TEST(ParseReal, MalformedTexts) {
   }
 }
 
+// Worked examples: +4, 04, 65537 and a dollar sign before hexadecimal digits; the others by hand.
 TEST(ParseInteger, AcceptedTexts) {
   const struct {
     const char* text;
@@ -57,12 +60,17 @@ TEST(ParseInteger, MalformedTexts) {
   }
 }
 
+// Worked examples: 65537 is option 1 and 65540 option 4; 32768 by hand.
 TEST(ParseInteger, SixteenBitStorageKeepsTheLowBits) {
   EXPECT_EQ(static_cast<std::int16_t>(*ParseInteger("65537")), 1);
   EXPECT_EQ(static_cast<std::int16_t>(*ParseInteger("65540")), 4);
   EXPECT_EQ(static_cast<std::int16_t>(*ParseInteger("32768")), -32768);
 }
 
+// These texts and those of the next test were checked by an independent computation: the rule of
+// the writer applied in python3 to the exact decimal value of each double (decimal.Decimal),
+// its first 12 significant digits rounded half away from zero to the decimals asked, to 11
+// significant digits at most.
 TEST(FormatFixed, WidthsDecimalsAndRounding) {
   const struct {
     double x;
@@ -122,18 +130,8 @@ TEST(FormatFixed, ExtremeMagnitudesNeverUseAnExponent) {
 }
 
 TEST(FormatFixed, NonFiniteValuesStopTheProgram) {
-  try {
-    FormatFixed(std::nan(""), 9, 4);
-    FAIL();
-  } catch (const ProgramStop& stop) {
-    EXPECT_EQ(stop.status, 207);
-  }
-  try {
-    FormatFixed(-HUGE_VAL, 9, 4);
-    FAIL();
-  } catch (const ProgramStop& stop) {
-    EXPECT_EQ(stop.status, 205);
-  }
+  EXPECT_EQ(RunScripted("", [](Console&) { FormatFixed(std::nan(""), 9, 4); }).Status(), 207);
+  EXPECT_EQ(RunScripted("", [](Console&) { FormatFixed(-HUGE_VAL, 9, 4); }).Status(), 205);
 }
 
 }  // namespace

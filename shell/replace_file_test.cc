@@ -18,47 +18,20 @@
 #include <sstream>
 
 #include "shell/program_stop.h"
+#include "tests/program_runner.h"
+#include "tests/scripted_console.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
+// Each test works in a scratch folder of its own, where abc is replaced by its bare name.
 class FileReplacement : public ::testing::Test {
  protected:
-  void SetUp() override {
-    home_ = fs::current_path();
-    folder_ = fs::temp_directory_path() / ("drenagem-replace-" + std::to_string(getpid()));
-    fs::create_directories(folder_);
-    fs::current_path(folder_);
+  static ScriptedRun Store(const std::string& content) {
+    return RunScripted("", [&](Console&) { ReplaceFile("abc", content); });
   }
-  void TearDown() override {
-    fs::current_path(home_);
-    fs::remove_all(folder_);
-  }
-  static void Write(const std::string& name, const std::string& content) {
-    std::ofstream(name, std::ios::binary) << content;
-  }
-  static std::string Read(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-  static std::vector<std::string> Names() {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(".")) names.push_back(entry.path().filename());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-  static int Status(const std::string& content) {
-    try {
-      ReplaceFile("abc", content);
-    } catch (const ProgramStop& stop) {
-      return stop.status;
-    }
-    return 0;
-  }
-  fs::path home_, folder_;
+  ScratchWorkingFolder folder_{false};
 };
 
 TEST_F(FileReplacement, WhatIsNotARegularFileIsRefusedAndLeftAsItWas) {
@@ -79,9 +52,9 @@ TEST_F(FileReplacement, WhatIsNotARegularFileIsRefusedAndLeftAsItWas) {
   for (const auto& c : cases) {
     c.make();
     const auto type = fs::symlink_status("abc").type();
-    EXPECT_EQ(Status("new\r\n"), c.status) << c.what;
+    EXPECT_EQ(Store("new\r\n").Status(), c.status) << c.what;
     EXPECT_EQ(fs::symlink_status("abc").type(), type) << c.what;
-    EXPECT_EQ(Names(), (std::vector<std::string>{"abc", "elsewhere"})) << c.what;
+    EXPECT_EQ(folder_.Names(), (std::vector<std::string>{"abc", "elsewhere"})) << c.what;
     EXPECT_EQ(fs::directory_iterator("elsewhere")->path().filename(), "fifo") << c.what;
     fs::remove("abc");
   }
@@ -91,15 +64,15 @@ TEST_F(FileReplacement, ANameLikeItsTemporaryIsSomeoneElsesFile) {
   // What a killed earlier run with this process id would have left, and a user's own files.
   const std::string taken = ".abc.drenagem-" + std::to_string(getpid()) + ".tmp";
   for (const std::string& name : {taken, std::string("abc.2024.tmp"), std::string(".abc.tmp")}) {
-    Write(name, "keep " + name);
+    folder_.Write(name, "keep " + name);
   }
-  Write("abc", "old\r\n");
+  folder_.Write("abc", "old\r\n");
   ReplaceFile("abc", "new\r\n");
   ReplaceFile("abc", "newer\r\n");
-  EXPECT_EQ(Read("abc"), "newer\r\n");
-  EXPECT_EQ(Names(), (std::vector<std::string>{taken, ".abc.tmp", "abc", "abc.2024.tmp"}));
+  EXPECT_EQ(folder_.Read("abc"), "newer\r\n");
+  EXPECT_EQ(folder_.Names(), (std::vector<std::string>{taken, ".abc.tmp", "abc", "abc.2024.tmp"}));
   for (const std::string& name : {taken, std::string("abc.2024.tmp"), std::string(".abc.tmp")}) {
-    EXPECT_EQ(Read(name), "keep " + name);
+    EXPECT_EQ(folder_.Read(name), "keep " + name);
   }
 }
 
@@ -136,7 +109,9 @@ TEST_F(FileReplacement, StoppingSignalsWaitWhileTheTemporaryFileHasAName) {
   signalsTaken = 0;
   takenWhileNamed = 0;
   int failures = 0;
-  for (int store = 0; store < 400; ++store) failures += Status(store % 2 ? "odd\r\n" : "even\r\n");
+  for (int store = 0; store < 400; ++store) {
+    failures += Store(store % 2 ? "odd\r\n" : "even\r\n").stop.has_value();
+  }
   for (int k = 0; k < 4; ++k) {
     timer_delete(timers[k]);
     sigaction(signals[k], &saved[k], nullptr);
@@ -144,8 +119,8 @@ TEST_F(FileReplacement, StoppingSignalsWaitWhileTheTemporaryFileHasAName) {
   EXPECT_EQ(failures, 0);
   EXPECT_GT(signalsTaken, 100);
   EXPECT_EQ(takenWhileNamed, 0);
-  EXPECT_EQ(Read("abc"), "odd\r\n");
-  EXPECT_EQ(Names(), std::vector<std::string>{"abc"});
+  EXPECT_EQ(folder_.Read("abc"), "odd\r\n");
+  EXPECT_EQ(folder_.Names(), std::vector<std::string>{"abc"});
   sigset_t mask;
   sigprocmask(SIG_SETMASK, nullptr, &mask);
   for (const int signal : signals) EXPECT_FALSE(sigismember(&mask, signal)) << signal;
@@ -157,7 +132,7 @@ TEST_F(FileReplacement, TheSignalMaskComesBackAfterAStoreThatFailsHalfWay) {
   sigaddset(&before, SIGUSR1);
   sigaddset(&before, SIGHUP);  // held by the caller already: still held after
   sigprocmask(SIG_SETMASK, &before, &saved);
-  Write("abc", "old\r\n");
+  folder_.Write("abc", "old\r\n");
   // The write of the temporary file fails: a file-size limit of 2 bytes.
   std::signal(SIGXFSZ, SIG_IGN);
   rlimit limit{}, tiny{};
@@ -165,12 +140,12 @@ TEST_F(FileReplacement, TheSignalMaskComesBackAfterAStoreThatFailsHalfWay) {
   tiny = limit;
   tiny.rlim_cur = 2;
   setrlimit(RLIMIT_FSIZE, &tiny);
-  const int status = Status("new\r\n");
+  const int status = Store("new\r\n").Status();
   setrlimit(RLIMIT_FSIZE, &limit);
   sigprocmask(SIG_SETMASK, &saved, &after);
   EXPECT_EQ(status, 101);
-  EXPECT_EQ(Read("abc"), "old\r\n");
-  EXPECT_EQ(Names(), std::vector<std::string>{"abc"});
+  EXPECT_EQ(folder_.Read("abc"), "old\r\n");
+  EXPECT_EQ(folder_.Names(), std::vector<std::string>{"abc"});
   for (const int signal : {SIGUSR1, SIGHUP, SIGINT, SIGTERM, SIGQUIT}) {
     EXPECT_EQ(sigismember(&after, signal), sigismember(&before, signal)) << signal;
   }

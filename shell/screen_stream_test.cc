@@ -64,6 +64,8 @@ TEST(Screen, AFailedWriteStopsTheProgramThenAndThereAndOnce) {
   std::istringstream keys;
   Console console(keys, screen, ConsoleSetup{false, false, false});
   CapturedErrors errors;
+  // The console writes to the failing screen itself, which RunScripted's screen in memory
+  // cannot be: the stop is caught here.
   std::optional<ProgramStop> stop;
   screen << "a short text stays in the buffer";
   try {

@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "tests/program_runner.h"
+#include "tests/screen_pages.h"
 
 namespace {
 
-// Menu choice 2, then new constants A = 60, B = -0.8, C = 0.2.
+// Menu choice 2, then new constants A = 60, B = -0.8, C = 0.2. Every figure of the results
+// screens below is a worked example of option 2 with these constants (the first, D 200, S 1,
+// C 0.9, area 50000, is the README session) unless said otherwise.
 const std::string kTypedConstants = "2\n1\n60\n-0.8\n0.2\n";
 
 const std::string kDistancePrompt =
@@ -50,10 +53,6 @@ const std::string kAreaPrompt = "Entre com o valor da area da bacia, em M2: ";
 const std::string kQuestion = "\n\n\n\n\nDeseja calcular outra bacia (S/N) ? ";
 const std::string kBackToMenu = "\nTecle ENTER para voltar ao menu...";
 
-bool IsMenu(const std::string& page) {
-  return page.find("                               OPCAO: ") != std::string::npos;
-}
-
 std::string ResultScreen(const std::string& Q, const std::string& I, const std::string& Ti) {
   return "VAZAO da bacia: Q = " + Q + " m3/s\n\nINTENSIDADE da chuva: I = " + I +
          " mm/h\n\nTEMPO DE ENTRADA no sistema de drenagem: Ti = " + Ti + " min\n" + kQuestion;
@@ -63,15 +62,14 @@ TEST(CatchmentFlow, FaaCatchmentScreensInFull) {
   ScratchFolder folder;
   const ProgramRun run = RunProgram(kTypedConstants + "200\n1\n0.9\n50000\nN\n4\n", folder);
   EXPECT_EQ(run.status, 0);
-  const auto pages = run.Pages();
-  ASSERT_EQ(pages.size(), 9u) << run.output;
-  EXPECT_EQ(pages[2], "Deseja entrar com os valores de A, B e C (1) ou manter os existentes (2) ? 1\n");
-  EXPECT_EQ(pages[3], "Valor de A = 60\nValor de B = -0.8\nValor de C = 0.2\n\n\n" + kDistancePrompt +
-                          "200\n\n\n" + kSlopePrompt + "1\n");
-  EXPECT_EQ(pages[4], kCoefficientScreen + "0.9\n");
-  EXPECT_EQ(pages[5], kFaaHeading + kAreaPrompt + "50000\n");
-  EXPECT_EQ(pages[6], ResultScreen("1722.482 l/s  ou  Q =    1.722", " 137.799", "   9.222") + "N\n");
-  EXPECT_TRUE(IsMenu(pages[7]));
+  // Every screen of option 2, in order, up to the menu again.
+  EXPECT_TRUE(
+      SamePages(OptionPages(run.Pages(), "2"),
+                {"Deseja entrar com os valores de A, B e C (1) ou manter os existentes (2) ? 1\n",
+                 "Valor de A = 60\nValor de B = -0.8\nValor de C = 0.2\n\n\n" + kDistancePrompt +
+                     "200\n\n\n" + kSlopePrompt + "1\n",
+                 kCoefficientScreen + "0.9\n", kFaaHeading + kAreaPrompt + "50000\n",
+                 ResultScreen("1722.482 l/s  ou  Q =    1.722", " 137.799", "   9.222") + "N\n"}));
   EXPECT_EQ(folder.Read("abc"), "  60.0000\r\n  -0.8000\r\n   0.2000\r\n");
 }
 
@@ -79,10 +77,11 @@ TEST(CatchmentFlow, CaliforniaCatchmentAsksForTheLevelDifference) {
   ScratchFolder folder;
   const ProgramRun run = RunProgram(kTypedConstants + "1000\n3\n0.5\n10\n200000\nn\n4\n", folder);
   EXPECT_EQ(run.status, 0);
-  const auto pages = run.Pages();
-  ASSERT_EQ(pages.size(), 9u) << run.output;
-  EXPECT_EQ(pages[5], kCaliforniaHeading + kLevelPrompt + "10\n" + kAreaPrompt + "200000\n");
-  EXPECT_EQ(pages[6], ResultScreen("2536.818 l/s  ou  Q =    2.537", "  91.325", "  23.490") + "n\n");
+  const Pages pages = run.Pages();
+  EXPECT_EQ(PageWith(pages, kCaliforniaHeading),
+            kCaliforniaHeading + kLevelPrompt + "10\n" + kAreaPrompt + "200000\n");
+  EXPECT_EQ(PageWith(pages, "VAZAO da bacia"),
+            ResultScreen("2536.818 l/s  ou  Q =    2.537", "  91.325", "  23.490") + "n\n");
 }
 
 TEST(CatchmentFlow, WorkedCasesFormulaBoundsAndFloor) {
@@ -92,6 +91,11 @@ TEST(CatchmentFlow, WorkedCasesFormulaBoundsAndFloor) {
     bool california;
     std::string result;
   };
+  // Worked examples: the FAA floor, D = 245 and S = 0.5, the California floor (its m3/s by hand,
+  // Qls / 1000). The examples give only the formula chosen at D = 245.01 and at S = 2.5; these
+  // results and those of D = 0 and C = 1.2 were checked by an independent computation, the
+  // formulas written plainly in python3 with mpmath at 40 digits (Ti floored at 5 min,
+  // i = 60 (Ti / 60 + 0.2)^-0.8 as a power, Q = C i area / 3600 in l/s).
   const Case cases[] = {
       {"FAA floor", "10\n2\n0.9\n1000\n", false,
        ResultScreen("  41.139 l/s  ou  Q =    0.041", " 164.556", "   5.000")},
@@ -112,12 +116,13 @@ TEST(CatchmentFlow, WorkedCasesFormulaBoundsAndFloor) {
     ScratchFolder folder;
     const ProgramRun run = RunProgram(kTypedConstants + c.answers + "N\n4\n", folder);
     EXPECT_EQ(run.status, 0) << c.name;
-    const auto pages = run.Pages();
-    ASSERT_EQ(pages.size(), 9u) << c.name << "\n" << run.output;
-    EXPECT_TRUE(pages[5].starts_with(c.california ? kCaliforniaHeading + kLevelPrompt
-                                                  : kFaaHeading + kAreaPrompt))
-        << c.name << "\n" << pages[5];
-    EXPECT_EQ(pages[6], c.result + "N\n") << c.name;
+    const Pages pages = run.Pages();
+    const std::string formula = PageWith(pages, "Neste caso, o tempo de entrada (Ti)");
+    EXPECT_TRUE(formula.starts_with(c.california ? kCaliforniaHeading + kLevelPrompt
+                                                 : kFaaHeading + kAreaPrompt))
+        << c.name << "\n"
+        << formula;
+    EXPECT_EQ(PageWith(pages, "VAZAO da bacia"), c.result + "N\n") << c.name;
   }
 }
 
@@ -126,11 +131,12 @@ TEST(CatchmentFlow, KeptConstantsStandAboveTheFirstPrompt) {
   folder.Write("abc", "  60.0000\r\n  -0.8000\r\n   0.2000\r\n");
   const ProgramRun run = RunProgram("2\n2\n200\n1\n0.9\n50000\nN\n4\n", folder);
   EXPECT_EQ(run.status, 0);
-  const auto pages = run.Pages();
-  ASSERT_EQ(pages.size(), 9u) << run.output;
-  EXPECT_EQ(pages[3], "A =   60.0000\nB =   -0.8000\nC =    0.2000\n\n\n" + kDistancePrompt +
-                          "200\n\n\n" + kSlopePrompt + "1\n");
-  EXPECT_EQ(pages[6], ResultScreen("1722.482 l/s  ou  Q =    1.722", " 137.799", "   9.222") + "N\n");
+  const Pages pages = run.Pages();
+  EXPECT_EQ(PageWith(pages, kDistancePrompt), "A =   60.0000\nB =   -0.8000\nC =    0.2000\n\n\n" +
+                                                  kDistancePrompt + "200\n\n\n" + kSlopePrompt +
+                                                  "1\n");
+  EXPECT_EQ(PageWith(pages, "VAZAO da bacia"),
+            ResultScreen("1722.482 l/s  ou  Q =    1.722", " 137.799", "   9.222") + "N\n");
 }
 
 TEST(CatchmentFlow, SOrLowerCaseSComputesAnotherCatchmentWithTheSameConstants) {
@@ -139,15 +145,15 @@ TEST(CatchmentFlow, SOrLowerCaseSComputesAnotherCatchmentWithTheSameConstants) {
     const ProgramRun run = RunProgram(
         kTypedConstants + "200\n1\n0.9\n50000\n" + again + "\n10\n2\n0.9\n1000\nN\n4\n", folder);
     EXPECT_EQ(run.status, 0) << again;
-    const auto pages = run.Pages();
-    ASSERT_EQ(pages.size(), 13u) << again << "\n" << run.output;
-    EXPECT_EQ(pages[6], ResultScreen("1722.482 l/s  ou  Q =    1.722", " 137.799", "   9.222") +
-                            again + "\n");
-    EXPECT_EQ(pages[7], "\n\n" + kDistancePrompt + "10\n\n\n" + kSlopePrompt + "2\n") << again;
-    EXPECT_EQ(pages[8], kCoefficientScreen + "0.9\n");
-    EXPECT_EQ(pages[10], ResultScreen("  41.139 l/s  ou  Q =    0.041", " 164.556", "   5.000") +
-                             "N\n");
-    EXPECT_TRUE(IsMenu(pages[11]));
+    // After the first result the screens of the second catchment, without the constants
+    // question, then the menu.
+    EXPECT_TRUE(SamePages(
+        PagesFrom(OptionPages(run.Pages(), "2"), "VAZAO da bacia"),
+        {ResultScreen("1722.482 l/s  ou  Q =    1.722", " 137.799", "   9.222") + again + "\n",
+         "\n\n" + kDistancePrompt + "10\n\n\n" + kSlopePrompt + "2\n", kCoefficientScreen + "0.9\n",
+         kFaaHeading + kAreaPrompt + "1000\n",
+         ResultScreen("  41.139 l/s  ou  Q =    0.041", " 164.556", "   5.000") + "N\n"}))
+        << again;
   }
 }
 
@@ -157,10 +163,11 @@ TEST(CatchmentFlow, AnyOtherClosingAnswerReturnsToTheMenu) {
     const ProgramRun run =
         RunProgram(kTypedConstants + "10\n2\n0.9\n1000\n" + answer + "\n4\n", folder);
     EXPECT_EQ(run.status, 0) << '"' << answer << '"';
-    const auto pages = run.Pages();
-    ASSERT_EQ(pages.size(), 9u) << '"' << answer << '"' << "\n" << run.output;
-    EXPECT_TRUE(pages[6].ends_with(kQuestion + answer + "\n"));
-    EXPECT_TRUE(IsMenu(pages[7])) << '"' << answer << '"';
+    const Pages pages = run.Pages();
+    EXPECT_TRUE(PageWith(pages, kQuestion).ends_with(kQuestion + answer + "\n"))
+        << '"' << answer << '"' << "\n"
+        << run.output;
+    EXPECT_TRUE(IsMenu(PageAfter(pages, kQuestion))) << '"' << answer << '"';
   }
 }
 
@@ -185,15 +192,18 @@ TEST(CatchmentFlow, ValuesOutsideTheFormulasAreAskedForAgain) {
   struct Case {
     const char* name;
     std::string answers;
-    int page;
+    std::string holding;  // a text of the screen that shows the refusals
     std::string screen;
+    const char* flow;  // the result of the corrected values
   };
   const Case cases[] = {
-      {"negative D", "-5\n200\n1\n0.9\n50000\n", 3,
+      {"negative D", "-5\n200\n1\n0.9\n50000\n", kDistancePrompt,
        "Valor de A = 60\nValor de B = -0.8\nValor de C = 0.2\n\n\n" + kDistancePrompt +
            "-5\nValor invalido: a distancia D nao pode ser negativa.\n" + kDistancePrompt +
-           "200\n\n\n" + kSlopePrompt + "1\n"},
-      {"D = 0 with the California formula", "0\n3\n0.5\n-1\n0\n1000\n10\n200000\n", 5,
+           "200\n\n\n" + kSlopePrompt + "1\n",
+       "1722.482"},
+      {"D = 0 with the California formula", "0\n3\n0.5\n-1\n0\n1000\n10\n200000\n",
+       kCaliforniaHeading,
        kCaliforniaHeading +
            "Valor invalido: nesta formula a distancia D deve ser positiva.\n"
            "Entre com a distancia D, em METROS: -1\n"
@@ -201,24 +211,25 @@ TEST(CatchmentFlow, ValuesOutsideTheFormulasAreAskedForAgain) {
            "Entre com a distancia D, em METROS: 0\n"
            "Valor invalido: nesta formula a distancia D deve ser positiva.\n"
            "Entre com a distancia D, em METROS: 1000\n" +
-           kLevelPrompt + "10\n" + kAreaPrompt + "200000\n"},
-      {"H not positive", "1000\n3\n0.5\n0\n-2\n10\n200000\n", 5,
+           kLevelPrompt + "10\n" + kAreaPrompt + "200000\n",
+       "2536.818"},
+      {"H not positive", "1000\n3\n0.5\n0\n-2\n10\n200000\n", kCaliforniaHeading,
        kCaliforniaHeading + kLevelPrompt + "0\n" +
            "Valor invalido: o desnivel maximo H deve ser positivo.\n" + kLevelPrompt + "-2\n" +
            "Valor invalido: o desnivel maximo H deve ser positivo.\n" + kLevelPrompt + "10\n" +
-           kAreaPrompt + "200000\n"},
+           kAreaPrompt + "200000\n",
+       "2536.818"},
   };
   for (const Case& c : cases) {
     ScratchFolder folder;
     const ProgramRun run = RunProgram(kTypedConstants + c.answers + "N\n4\n", folder);
     EXPECT_EQ(run.status, 0) << c.name;
-    const auto pages = run.Pages();
-    ASSERT_EQ(pages.size(), 9u) << c.name << "\n" << run.output;
-    EXPECT_EQ(pages[c.page], c.screen) << c.name;
+    const Pages pages = run.Pages();
+    EXPECT_EQ(PageWith(pages, c.holding), c.screen) << c.name;
     // The corrected values give the worked results.
-    EXPECT_TRUE(pages[6].starts_with("VAZAO da bacia: Q = " +
-                                     std::string(c.page == 3 ? "1722.482" : "2536.818")))
-        << c.name << "\n" << pages[6];
+    const std::string result = PageWith(pages, "VAZAO da bacia");
+    EXPECT_TRUE(result.starts_with("VAZAO da bacia: Q = " + std::string(c.flow)))
+        << c.name << ": " << result;
   }
 }
 
@@ -226,25 +237,25 @@ TEST(CatchmentFlow, NoIntensityOrFlowMeansAMessageAndBackToTheMenu) {
   struct Case {
     const char* name;
     std::string answers;
-    int page;
-    std::string screen;
+    std::string screen;  // the screen of the message, ended by the pause
   };
   const Case cases[] = {
-      {"A not positive", "2\n1\n0\n-0.8\n0.2\ntexto\n", 3,
+      {"A not positive", "2\n1\n0\n-0.8\n0.2\ntexto\n",
        "Valor de A = 0\nValor de B = -0.8\nValor de C = 0.2\n\n"
        "Valor invalido: a constante A da equacao das chuvas deve ser positiva.\n" +
            kBackToMenu + "texto\n"},
-      {"t + C not positive", "2\n1\n60\n-0.8\n-1\n200\n1\n0.9\n\n", 5,
-       kFaaHeading + "\nValor invalido: t + C deve ser positivo na equacao das chuvas (t = Ti/60).\n" +
+      {"t + C not positive", "2\n1\n60\n-0.8\n-1\n200\n1\n0.9\n\n",
+       kFaaHeading +
+           "\nValor invalido: t + C deve ser positivo na equacao das chuvas (t = Ti/60).\n" +
            kBackToMenu + "\n"},
-      {"entry time beyond the reals", kTypedConstants + "1e300\n3\n0.5\n1\n\n", 5,
+      {"entry time beyond the reals", kTypedConstants + "1e300\n3\n0.5\n1\n\n",
        kCaliforniaHeading + kLevelPrompt + "1\n" +
            "\nCalculo impossivel: os valores dados levam a um numero grande demais.\n" +
            kBackToMenu + "\n"},
-      {"intensity beyond the reals", "2\n1\n60\n-900\n-0.08\n200\n1\n0.9\n\n", 5,
+      {"intensity beyond the reals", "2\n1\n60\n-900\n-0.08\n200\n1\n0.9\n\n",
        kFaaHeading + "\nCalculo impossivel: os valores dados levam a um numero grande demais.\n" +
            kBackToMenu + "\n"},
-      {"flow beyond the reals", kTypedConstants + "200\n1\n0.9\n1e308\n\n", 5,
+      {"flow beyond the reals", kTypedConstants + "200\n1\n0.9\n1e308\n\n",
        kFaaHeading + kAreaPrompt + "1e308\n" +
            "\nCalculo impossivel: os valores dados levam a um numero grande demais.\n" +
            kBackToMenu + "\n"},
@@ -253,10 +264,9 @@ TEST(CatchmentFlow, NoIntensityOrFlowMeansAMessageAndBackToTheMenu) {
     ScratchFolder folder;
     const ProgramRun run = RunProgram(c.answers + "4\n", folder);
     EXPECT_EQ(run.status, 0) << c.name << "\n" << run.output;
-    const auto pages = run.Pages();
-    ASSERT_EQ(pages.size(), static_cast<std::size_t>(c.page + 3)) << c.name << "\n" << run.output;
-    EXPECT_EQ(pages[c.page], c.screen) << c.name;
-    EXPECT_TRUE(IsMenu(pages[c.page + 1])) << c.name;
+    const Pages pages = run.Pages();
+    EXPECT_EQ(PageWith(pages, kBackToMenu), c.screen) << c.name;
+    EXPECT_TRUE(IsMenu(PageAfter(pages, kBackToMenu))) << c.name;
     EXPECT_EQ(run.output.find("nan"), std::string::npos) << c.name;
     EXPECT_EQ(run.output.find("inf"), std::string::npos) << c.name;
   }

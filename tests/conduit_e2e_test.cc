@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "tests/program_runner.h"
+#include "tests/screen_pages.h"
 
 namespace {
 
 using ::testing::StartsWith;
 
-const std::string kConstants = "1\n40\n-0.75\n0.25\n";  // A = 40, B = -0.75, C = 0.25
+// A = 40, B = -0.75, C = 0.25, the constants of the worked example of the end of a reach.
+const std::string kConstants = "1\n40\n-0.75\n0.25\n";
 const std::string kEndOfInput = "\nFim das respostas na entrada: programa encerrado.\n";
 
 // Text lines, each ended.
@@ -117,7 +119,8 @@ std::string EndOfReachPage(const std::string& i, const std::string& tc) {
          "Tecle ENTER para voltar ao menu...\n";
 }
 
-// The gallery screens of the worked example (Q 0.5, n 0.013, S 0.005, D 0.8).
+// The gallery screens of its worked example (Q 0.5, L 100, n 0.013, S 0.005, D 0.8); after it, the
+// end of the reach is the worked example too (Ti 15 + Te 0.881183 = tc 15.881 min, i 65.827 mm/h).
 const std::string kGalleryDiameterPage =
     Lines({"O diametro minimo vale:  0.626m", "",
            "Os diametros comerciais, em metros, existentes para tubo de concreto",
@@ -135,7 +138,7 @@ TEST(ReachSizing, CircularGalleryFromOneCatchment) {
   const ProgramRun run = RunOption3(kConstants + "S\n0.5\n15\n100\n\n0.013\nG\n0.005\n0.8\n" +
                                     "\n\n\nN\nN\n\n");
   ASSERT_EQ(run.status, 0) << run.output;
-  const std::vector<std::string> pages = run.Pages();
+  const Pages pages = run.Pages();
   const std::vector<std::string> expected = {
       kConstantsPages[0],
       kConstantsPages[1] + "S\n",
@@ -155,17 +158,19 @@ TEST(ReachSizing, CircularGalleryFromOneCatchment) {
       "Outra declividade (S/N) ? N\n",
       EndOfReachPage("  65.827", "  15.881") + "\n",
   };
-  ASSERT_EQ(pages.size(), expected.size() + 4);  // before, menu ... menu, after
-  for (std::size_t p = 0; p < expected.size(); ++p) EXPECT_EQ(pages[p + 2], expected[p]) << p;
+  EXPECT_TRUE(SamePages(OptionPages(pages, "3"), expected));  // every screen of option 3
 }
 
+// The worked example of the rectangular ditch (Q 0.5, L 150, n 0.015, b 0.8, S 0.005). The end of
+// the reach, tc = 10 + 150 / (60 V) = 11.563 min and i = 40 (tc / 60 + 0.25)^-0.75 = 73.700 mm/h,
+// was checked by an independent computation in python3 with mpmath.
 TEST(ReachSizing, RectangularDitchKeepsTheBaseWhenOnlyTheSlopeChanges) {
   const std::string trial = "\n\n\n";  // the velocity prompt and the two table screens
   const ProgramRun run =
       RunOption3(kConstants + "s\n0.5\n10\n150\n\n0.015\nr\n0.8\n0.005\n" + trial + "N\nS\n" +
                  "0.005\n" + trial + "n\nN\n\n");
   ASSERT_EQ(run.status, 0) << run.output;
-  const std::vector<std::string> pages = run.Pages();
+  const Pages pages = run.Pages();
   const std::string results =
       Lines({"O raio hidraulico vale: Rh = 0.197656m", "", "A altura da LAMINA DAGUA vale  0.391m",
              "", "Para enchimento maximo <= 90% Htotal, a altura da vala sera:  0.434m", "",
@@ -189,19 +194,21 @@ TEST(ReachSizing, RectangularDitchKeepsTheBaseWhenOnlyTheSlopeChanges) {
       "Outro valor de declividade (S/N) ?N\n",
       EndOfReachPage("  73.700", "  11.563") + "\n",
   };
-  ASSERT_EQ(pages.size(), expected.size() + 9);  // seven pages before the letter, two after
-  for (std::size_t p = 0; p < expected.size(); ++p) EXPECT_EQ(pages[p + 7], expected[p]) << p;
+  // The screens of option 3 from the section's letter on.
+  EXPECT_TRUE(SamePages(PagesFrom(OptionPages(pages, "3"), kSectionPrompt), expected));
 }
 
 TEST(ReachSizing, TrapezoidalDitchFromTwoContributionsEndsWithTheLastTrial) {
   // (0.3 m3/s, 100 mm/h, 10 min) and (0.2 m3/s, 100 mm/h, 12 min): the second is critical and
-  // the adjusted flow is 0.5 m3/s. Trials b = 0.8, then b = 0 (a triangle).
+  // the adjusted flow is 0.3 / 100 * 100 + 0.2 = 0.5 m3/s, by hand. Trials b = 0.8, then b = 0
+  // (a triangle): the worked examples of the trapezoidal ditch. The end of the reach,
+  // tc = 12 + 1.620 min, i = 69.690 mm/h, was checked in python3 with mpmath as above.
   const std::string trial = "\n\n\n";
   const ProgramRun run = RunOption3(kConstants + "N\n2\n0.3\n100\n10\n0.2\n100\n12\n\n150\n\n" +
                                     "0.015\nT\n0.8\n0.005\n" + trial + "S\n0\n0.005\n" + trial +
                                     "N\nN\n\n");
   ASSERT_EQ(run.status, 0) << run.output;
-  const std::vector<std::string> pages = run.Pages();
+  const Pages pages = run.Pages();
   const std::vector<std::string> expected = {
       kConstantsPages[1] + "N\n",
       Lines({"  Esta rotina dimensiona um trecho do sistema de drenagem servido por",
@@ -245,8 +252,9 @@ TEST(ReachSizing, TrapezoidalDitchFromTwoContributionsEndsWithTheLastTrial) {
       "Outro valor de declividade (S/N) ?N\n",
       EndOfReachPage("  69.690", "  13.620") + "\n",
   };
-  ASSERT_EQ(pages.size(), expected.size() + 5);
-  for (std::size_t p = 0; p < expected.size(); ++p) EXPECT_EQ(pages[p + 3], expected[p]) << p;
+  // The screens of option 3 from the single-catchment question on.
+  EXPECT_TRUE(SamePages(PagesFrom(OptionPages(pages, "3"), "O sistema atende a uma unica bacia"),
+                        expected));
 }
 
 // A pipe too small for the flow: its capacity in place of results, no velocity tables.
@@ -259,31 +267,39 @@ std::string GalleryTooSmallPage(const std::string& Qmax, const std::string& Qp) 
 }
 
 TEST(ReachSizing, GalleryTooSmallForTheFlowEndsTheTrialWithItsCapacity) {
-  // The three contributions give Ti = 15 and Q = 0.526923; a 0.30 m pipe carries at most
-  // 0.074 m3/s. Ending after that trial leaves no flow time for the reach.
+  // The three contributions are the worked example of the adjusted flow, Ti = 15 and
+  // Q = 0.526923; a 0.30 m pipe carries at most 0.074 m3/s. Ending after that trial leaves no flow
+  // time for the reach. The pipe's Qmax and Qp were checked by an independent computation in
+  // python3 with mpmath: Manning's flow of the wetted segment at the angle of its largest flow
+  // (TETA = 5.278107, the zero of its derivative) and of the full pipe (A = pi D^2 / 4,
+  // Rh = D / 4).
   const ProgramRun run = RunOption3(kConstants + "n\n3\n0.30\n120\n10\n0.20\n100\n15\n0.10\n" +
                                     "130\n8\n\n100\n\n0.013\ng\n0.005\n0.30\nN\nN\n\n");
   ASSERT_EQ(run.status, 0) << run.output;
-  const std::vector<std::string> pages = run.Pages();
-  EXPECT_EQ(pages[8], "O maior tempo do sistema vale  15.000 min\n\n\n"
-                      "A vazao de ajuste vale:   0.5269 m3/s ou 526.923 l/s\n" +
-                          Blank(10) + "Tecle ENTER...\n\n");
-  ASSERT_EQ(pages.size(), 21u);
-  EXPECT_EQ(pages[16], GalleryTooSmallPage("   0.074", "   0.068") + "N\n");
-  EXPECT_EQ(pages[17], "Outra declividade (S/N) ? N\n");
-  EXPECT_EQ(pages[18], "A ultima tentativa nao deu resultados: sem tempo de escoamento no "
-                       "trecho.\n" + Blank(8) + "Tecle ENTER para voltar ao menu...\n\n");
+  const Pages pages = run.Pages();
+  EXPECT_EQ(PageWith(pages, "A vazao de ajuste"),
+            "O maior tempo do sistema vale  15.000 min\n\n\n"
+            "A vazao de ajuste vale:   0.5269 m3/s ou 526.923 l/s\n" +
+                Blank(10) + "Tecle ENTER...\n\n");
+  // The trial's capacity, the slope question, the end of the reach: the last screens of option 3.
+  EXPECT_TRUE(SamePages(
+      PagesFrom(OptionPages(pages, "3"), "Este diametro nao comporta"),
+      {GalleryTooSmallPage("   0.074", "   0.068") + "N\n", "Outra declividade (S/N) ? N\n",
+       "A ultima tentativa nao deu resultados: sem tempo de escoamento no trecho.\n" + Blank(8) +
+           "Tecle ENTER para voltar ao menu...\n\n"}));
 }
 
 TEST(ReachSizing, GalleryShowsTooSmallLargeAndWorkedDiametersTrueToTheFlow) {
   // Q 0.5, n 0.013, S 0.005 (Dmin 0.626): 0.60 m cannot carry the flow; 2.4 m, far above the
   // diameters where the successive approximations settle, shows its normal depth; 0.8 m is the
-  // worked example, whose flow time reaches the end of the reach.
+  // worked example, whose flow time reaches the end of the reach. Checked by an independent
+  // computation in python3 with mpmath: the capacity of 0.60 m as in the test above; at 2.4 m the
+  // root TETA of Manning's flow of the segment equal to Q, then V = Q / A, Rh, h, fill and Te.
   const std::string tables = "\n\n\n";
   const ProgramRun run = RunOption3(kConstants + "S\n0.5\n15\n100\n\n0.013\nG\n0.005\n0.6\nS\n" +
                                     "2.4\n" + tables + "S\n0.8\n" + tables + "N\nN\n\n");
   ASSERT_EQ(run.status, 0) << run.output;
-  const std::vector<std::string> pages = run.Pages();
+  const Pages pages = run.Pages();
   const std::vector<std::string> expected = {
       kSectionPrompt + "G\n",
       "",
@@ -307,8 +323,8 @@ TEST(ReachSizing, GalleryShowsTooSmallLargeAndWorkedDiametersTrueToTheFlow) {
       "Outra declividade (S/N) ? N\n",
       EndOfReachPage("  65.827", "  15.881") + "\n",
   };
-  ASSERT_EQ(pages.size(), expected.size() + 9);  // seven pages before the letter, two after
-  for (std::size_t p = 0; p < expected.size(); ++p) EXPECT_EQ(pages[p + 7], expected[p]) << p;
+  // The screens of option 3 from the section's letter on.
+  EXPECT_TRUE(SamePages(PagesFrom(OptionPages(pages, "3"), kSectionPrompt), expected));
 }
 
 // The answers to a closing question and where each leads: the text that follows the answer.
@@ -435,6 +451,7 @@ TEST(ReachSizing, ValuesOutsideTheFormulasAreAskedAgain) {
   }
 }
 
+// The gallery's worked example, whose tc of 15.881 min stays on the screen.
 TEST(ReachSizing, EndOfReachWithoutAPositiveArgumentOfTheRainfallEquation) {
   struct Case {
     std::string constants;
@@ -451,11 +468,12 @@ TEST(ReachSizing, EndOfReachWithoutAPositiveArgumentOfTheRainfallEquation) {
     const ProgramRun run = RunOption3(c.constants + "S\n0.5\n15\n100\n\n0.013\nG\n0.005\n0.8\n" +
                                       "\n\n\nN\nN\n\n");
     ASSERT_EQ(run.status, 0) << run.output;
-    const std::vector<std::string> pages = run.Pages();
-    ASSERT_EQ(pages.size(), 19u);
-    EXPECT_EQ(pages[16], c.firstLine + "\n\n" +
-                             "Tempo de concentracao no final do trecho simples: tc =  15.881min\n" +
-                             Blank(8) + "Tecle ENTER para voltar ao menu...\n\n");
+    // The last screen of option 3.
+    const Pages screens = OptionPages(run.Pages(), "3");
+    EXPECT_EQ(screens.empty() ? "" : screens.back(),
+              c.firstLine + "\n\n" +
+                  "Tempo de concentracao no final do trecho simples: tc =  15.881min\n" + Blank(8) +
+                  "Tecle ENTER para voltar ao menu...\n\n");
   }
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/program_runner.h"
+#include "tests/screen_pages.h"
 
 namespace {
 
@@ -118,7 +119,8 @@ TEST(MainMenu, AnswersThatEndTheProgram) {
     ScratchFolder folder;
     const ProgramRun run = RunProgram(std::string(answer) + "\n", folder);
     EXPECT_EQ(run.status, 0) << answer;
-    EXPECT_EQ(run.Pages().size(), 3u) << answer;  // before the menu, the menu, the final clear
+    EXPECT_EQ(Headings(run.Pages()), (std::vector<std::string>{"", "MENU DE OPCOES", ""}))
+        << answer;  // the menu, then the final clear
   }
 }
 
@@ -149,8 +151,8 @@ TEST(MainMenu, MalformedNumbersStopWithRunTimeError106) {
 }
 
 // The location names the source line that raised the error, the same wherever the program was
-// built: F596 is the hash of "shell/console.cc", the offset the line of the integer reader's
-// error in it.
+// built: F596 is the hash of "shell/console.cc" (checked in python3: h = (31 h + c) mod 65536
+// over the path's bytes), the offset the line of the integer reader's error in it.
 TEST(MainMenu, ARunTimeErrorHasOneLocationOnEveryMachine) {
   std::ifstream source(std::string(DRENAGEM_SOURCE_DIR) + "/shell/console.cc");
   unsigned line = 0, reader = 0, raised = 0;
@@ -196,10 +198,15 @@ TEST(MainMenu, TextAfterTheNumberIsDiscardedAndHexadecimalIsRead) {
   ScratchFolder folder;
   const ProgramRun run = RunProgram("2 abc\nx\n$3\nx\n4\n", folder);
   EXPECT_EQ(run.status, 0);
-  const auto pages = run.Pages();
-  ASSERT_EQ(pages.size(), 7u);
-  EXPECT_EQ(pages[2], "Deseja entrar com os valores de A, B e C (1) ou manter os existentes (2) ? x\n");
-  EXPECT_EQ(pages[4], "\nDeseja entrar com os valores de A, B e C (1) ou manter os existentes (2) ? x\n");
+  // "2 abc" runs option 2 (its question on the first row), "$3" option 3 (on the second row).
+  const Pages pages = run.Pages();
+  EXPECT_TRUE(SamePages(
+      OptionPages(pages, "2 abc"),
+      {"Deseja entrar com os valores de A, B e C (1) ou manter os existentes (2) ? x\n"}));
+  EXPECT_TRUE(SamePages(
+      OptionPages(pages, "$3"),
+      {"\nDeseja entrar com os valores de A, B e C (1) ou manter os existentes (2) ? x\n"}));
+  EXPECT_TRUE(run.output.ends_with("OPCAO: 4\n\f"));
 }
 
 TEST(MainMenu, EndOfInputStopsPromptlyWithItsOwnStatus) {

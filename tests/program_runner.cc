@@ -37,6 +37,16 @@ ScratchFolder::~ScratchFolder() {
   fs::remove_all(path_, ignored);
 }
 
+ScratchWorkingFolder::ScratchWorkingFolder(bool withDataFiles)
+    : ScratchFolder(withDataFiles), previous_(fs::current_path()) {
+  fs::current_path(Path());
+}
+
+ScratchWorkingFolder::~ScratchWorkingFolder() {
+  std::error_code ignored;
+  fs::current_path(previous_, ignored);
+}
+
 void ScratchFolder::Write(const std::string& name, const std::string& content) const {
   std::ofstream(File(name), std::ios::binary) << content;
 }

@@ -11,7 +11,8 @@ struct ProgramRun {
   std::vector<std::string> Pages() const;  // screens between form feeds
 };
 
-// A new empty folder under the system's temporary folder, removed by the destructor.
+// A new folder under the system's temporary folder, removed by the destructor. It starts with
+// copies of the shipped data files (data/*), or empty.
 class ScratchFolder {
  public:
   explicit ScratchFolder(bool withDataFiles = true);
@@ -27,6 +28,18 @@ class ScratchFolder {
 
  private:
   std::string path_;
+};
+
+// A scratch folder that is the process's working folder while it lives, the former one again
+// after: for the in-process tests of code that opens its files by their bare names (abc, the data
+// tables), as the program does in its working folder.
+class ScratchWorkingFolder : public ScratchFolder {
+ public:
+  explicit ScratchWorkingFolder(bool withDataFiles = true);
+  ~ScratchWorkingFolder();
+
+ private:
+  std::string previous_;
 };
 
 // Runs the program in folder with answers as its standard input (a file, not a terminal).

@@ -12,9 +12,16 @@
 #include <vector>
 
 #include "tests/program_runner.h"
+#include "tests/screen_pages.h"
 
 namespace {
 
+// Ten yearly maxima (mm). The figures that follow from them (zone D with T = 25, zone E with
+// T = 10, zone C with T = 100) are not worked examples: they were checked by an independent
+// computation in python3, statistics.mean and stdev of the series, k, p1 and p6 read from the
+// shipped tables, Pmax = (k s + mean) 1.1 and the intensities, then C as the first step of 0.0001
+// from 1 within 0.000001 of R, beside the root of F(C) = R found by bisection with mpmath at 40
+// digits, and B and A by their formulas written as powers.
 const std::string kSeries = "83.5\n112.0\n96.4\n140.2\n78.9\n105.3\n121.7\n99.0\n88.6\n131.8\n";
 
 const std::string kSeriesPage =
@@ -43,11 +50,12 @@ TEST(RainfallEquationProgram, TenYearsOfMaximaStoreThePrintedConstants) {
   const ProgramRun run = RunProgram("1\n10\n" + kSeries + "D\n25\n\n4\n", folder);
   EXPECT_FALSE(run.timedOut);
   EXPECT_EQ(run.status, 0);
-  const auto pages = run.Pages();
-  ASSERT_EQ(pages.size(), 6u) << run.output;
-  EXPECT_TRUE(pages[1].ends_with("OPCAO: 1\n"));
-  EXPECT_EQ(pages[2], kSeriesPage);
-  EXPECT_EQ(pages[3],
+  const Pages pages = run.Pages();
+  // Option 1 shows two screens, the series and the results, then the menu is answered 4.
+  const std::string results = PageWith(pages, "A EQUACAO DAS CHUVAS tem");
+  EXPECT_TRUE(SamePages(OptionPages(pages, "1"), {kSeriesPage, results}));
+  EXPECT_TRUE(run.output.ends_with("OPCAO: 4\n\f"));
+  EXPECT_EQ(results,
             kStatisticsLines +
                 "Entre com a ZONA, funcao da latitude e longitude da cidade: D\n"
                 "\n\n"
@@ -73,12 +81,11 @@ TEST(RainfallEquationProgram, TenYearsOfMaximaStoreThePrintedConstants) {
                 "O valor da constante C e igual a:    0.2355\n"
                 "\n\n\n"
                 "Tecle ENTER para voltar ao menu...\n");
-  EXPECT_TRUE(pages[4].ends_with("OPCAO: 4\n"));
   const std::string abc = folder.Read("abc");
   EXPECT_EQ(abc, "  87.3748\r\n  -0.7690\r\n   0.2355\r\n");
-  EXPECT_EQ(abc, FieldAfter(pages[3], "constante A e igual a: ") + "\r\n" +
-                     FieldAfter(pages[3], "constante B e igual a: ") + "\r\n" +
-                     FieldAfter(pages[3], "constante C e igual a: ") + "\r\n");
+  EXPECT_EQ(abc, FieldAfter(results, "constante A e igual a: ") + "\r\n" +
+                     FieldAfter(results, "constante B e igual a: ") + "\r\n" +
+                     FieldAfter(results, "constante C e igual a: ") + "\r\n");
   EXPECT_EQ(folder.Names(),
             (std::vector<std::string>{"GUMBEL.TXT", "PORC1H.TXT", "PORC6MIN.TXT", "abc"}));
 }
@@ -90,10 +97,10 @@ TEST(RainfallEquationProgram, MissingSixMinuteFileStopsAfterTheOneHourPercentage
   const ProgramRun run = RunProgram("1\n10\n" + kSeries + "D\n25\n\n4\n", folder);
   EXPECT_FALSE(run.timedOut);
   EXPECT_EQ(run.status, 2);
-  const auto pages = run.Pages();
-  ASSERT_EQ(pages.size(), 4u) << run.output;
-  EXPECT_EQ(pages[2], kSeriesPage);
-  EXPECT_THAT(pages[3],
+  const Pages pages = run.Pages();
+  // The series, then the screen of the results, cut by the run-time error.
+  EXPECT_TRUE(SamePages(OptionPages(pages, "1"), {kSeriesPage, pages.back()}));
+  EXPECT_THAT(pages.back(),
               ::testing::MatchesRegex(
                   ".*\n"
                   "Precipitacao maxima provavel =  180\\.68mm/24h\n"
@@ -108,10 +115,8 @@ TEST(RainfallEquationProgram, LowerCaseZoneSelectsTheZoneRow) {
   const ProgramRun run = RunProgram("1\n10\n" + kSeries + "e\n10\n\n4\n", folder);
   EXPECT_FALSE(run.timedOut);
   EXPECT_EQ(run.status, 0);
-  const auto pages = run.Pages();
-  ASSERT_EQ(pages.size(), 6u) << run.output;
   // Zone E, T = 10: one-hour 43.6 %, six-minute 12.6 % in the shipped tables.
-  EXPECT_EQ(pages[3],
+  EXPECT_EQ(PageWith(run.Pages(), "A EQUACAO DAS CHUVAS tem"),
             kStatisticsLines +
                 "Entre com a ZONA, funcao da latitude e longitude da cidade: e\n"
                 "\n\n"

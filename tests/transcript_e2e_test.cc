@@ -1,7 +1,10 @@
 // A whole piped session, byte for byte: the answers of tests/transcripts/session_answers.txt
 // (menu, option 2 twice, option 3 with one gallery trial, option 4) give exactly the screen
 // recorded in tests/transcripts/session_screen.txt. Whatever the program does at a terminal,
-// a session piped from a file keeps these bytes.
+// a session piped from a file keeps these bytes. Its figures are worked examples (the README
+// session, the California catchment, the gallery's trial of D 0.8) but for the intensity at the
+// end of the reach with the kept A = 60, B = -0.8, C = 0.2: 110.770 mm/h at tc = 15.881 min,
+// checked by an independent computation in python3 with mpmath.
 #include <gtest/gtest.h>
 
 #include <fstream>

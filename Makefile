@@ -1,3 +1,5 @@
+# Copyright 2026 The drenagem developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Thin wrapper over CMake: `make run` starts the program, `make test` builds and tests it.
 # Each command first installs the Debian packages it needs (tools/install_prerequisites.sh).
 JOBS ?= $(shell nproc)

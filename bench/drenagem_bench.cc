@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Costs of the program's inner loops, on the worked examples of each calculation.
 #include <benchmark/benchmark.h>
 

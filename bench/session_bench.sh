@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# Copyright 2026 The drenagem developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times whole scripted sessions of options 2 and 3 against `cat` of the same answers, and
 # measures the program's peak memory.
 set -euo pipefail

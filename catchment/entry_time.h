@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entry time Ti (minutes) of the runoff into the drainage system.
 //
 //   ChooseEntryTimeFormula   FAA for D <= 245 m and 0.5 % <= S <= 2.5 %, California otherwise

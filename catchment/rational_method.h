@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Peak flow of a catchment by the rational method, from the intensity of the rainfall equation
 // (rainfall/rainfall_intensity.h) for the entry time.
 //

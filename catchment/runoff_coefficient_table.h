@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table of runoff coefficients shown before the coefficient is typed (guidance only).
 #pragma once
 

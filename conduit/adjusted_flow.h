@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Up to 10 contributions (catchments or upstream reaches) meeting at a reach, combined into the
 // design flow of the reach.
 #pragma once

@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a circular pipe carries with a free surface, in the true geometry of the wetted segment
 // of central angle TETA (rad): wetted area D^2 (TETA - sin TETA) / 8, wetted perimeter
 // TETA D / 2, Manning's flow A Rh^(2/3) S^(1/2) / n. Pure functions; no console.

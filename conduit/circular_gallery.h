@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Circular gallery: a concrete pipe flowing partly full.
 //
 //   MinimumDiameter   the diameter that carries Q at 85 % fill

@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading in the reach and section dialogues: a real number that must lie in the domain of the
 // formulas (the prompt is written again after a short message until the value is accepted), and
 // the test of a one-letter answer.

@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Manning's roughness coefficient by wall material: the two pages the reach sizing shows before
 // the user types n.
 #pragma once

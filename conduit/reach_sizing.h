@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Option 3: sizing one reach of open conduit. The rainfall constants, the design flow and the
 // upstream time of the reach (one catchment, or up to 10 contributions combined into the adjusted
 // flow), its length, Manning's n from the table of wall materials, the trials of the chosen

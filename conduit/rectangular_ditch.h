@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rectangular ditch: an open channel of base width b with vertical walls.
 //
 //   RectangularTrial   velocity, hydraulic radius, depth, ditch height and flow time

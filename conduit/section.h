@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The section routines of a reach: each lets the user try dimensions and slopes for the design
 // flow Q (m3/s) of a reach of length L (m) with Manning's n, and gives back in Te the flow time
 // along the reach (min) of the last trial, L / (60 * velocity). Te is output only. Each routine

@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every depth the three sections show carries the design flow, by Manning's formula and by
 // continuity in the true section, over the range of flows, roughnesses, slopes and sizes met in
 // airport drainage; a pipe too small for the flow shows its true capacity instead. Every check is

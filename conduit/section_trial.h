@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trial of a cross-section, one shape for every section: the first velocity estimate from
 // the section's constant, the passes of IterateVelocity through the section's geometry, the
 // values of the last pass, the values the section derives from them, the flow time, and the

@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Trapezoidal ditch: an open channel of bottom width b whose walls rise at 60 degrees (b = 0 is a
 // triangle).
 //

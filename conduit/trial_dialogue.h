@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialogue of a cross-section, one shape for every section: the two values of a trial
 // typed (one kept from trial to trial, the other typed in each), the trial's screen on a clear
 // screen (the velocity, the velocity tables and the other values, or the lines in their place),

@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Manning's velocity by successive approximation, the scheme of every section's trial: an
 // initial estimate V, then passes (the section's geometry from V, Manning's velocity Vm from it,
 // dV = |Vm - V|, V = (Vm + V) / 2) until a pass ends with dV < 0.00001 m/s. The results of a

@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two reference screens of admissible and permissible velocities, shown in every trial of
 // a section.
 #pragma once

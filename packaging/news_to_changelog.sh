@@ -1,4 +1,6 @@
 #!/bin/sh
+# Copyright 2026 The drenagem developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the Debian changelog of the package from NEWS: one entry per release ("## X.Y.Z
 # (date)" headers, newest first), each "- " item of the release a "  * " line, signed by the
 # maintainer at the release's date.

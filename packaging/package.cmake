@@ -1,3 +1,5 @@
+# Copyright 2026 The drenagem developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installing and the Debian package. The manual page and the changelog are compressed with
 # gzip -9n (no name, no time stamp) at configure time, so that they are there for any install.
 include(GNUInstallDirs)

@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rainfall constants A, B, C of i = A * (t + C)^B (i in mm/h, t in hours) and their store,
 // the text file "abc" in the working folder: three lines, each fixed-point width 9, 4 decimals.
 #pragma once

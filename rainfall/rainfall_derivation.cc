@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Option 1: the rainfall equation i = A * (t + C)^B (i in mm/h, t in hours) from the yearly
 // maximum daily depths of one rain gauge, the city's rain zone and a return period.
 #include "rainfall/rainfall_derivation.h"

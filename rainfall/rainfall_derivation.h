@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Option 1: the derivation of the rainfall equation i = A * (t + C)^B from a rain gauge's yearly
 // maxima.
 #pragma once

@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialogue of option 1, run in-process in a scratch folder with the shipped data files.
 #include "rainfall/rainfall_derivation.h"
 

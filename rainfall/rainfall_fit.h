@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculations of the rainfall equation i = A * (t + C)^B (i in mm/h, t in hours) from a
 // rain gauge's yearly maximum daily depths, by Gumbel's frequency-factor method.
 //

@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rainfall equation i = A * (t + C)^B (i in mm/h, t in hours) evaluated for a duration in
 // minutes: the one evaluator of the catchment flow and of the end of a reach.
 //

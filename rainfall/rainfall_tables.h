@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three data tables of the rainfall derivation, read from text files in the working folder.
 //
 //   Files       kFrequencyFactorFile, kOneHourPercentageFile, kSixMinutePercentageFile

@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two options of the command line; the version is the project's (set by CMake).
 #include "shell/command_line.h"
 

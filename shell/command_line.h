@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: --version and --help answer and end the program; anything else is ignored.
 #pragma once
 

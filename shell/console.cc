@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The console: input positions over the keyboard and text files, the screen writes and the
 // reading operations of the dialogue.
 #include "shell/console.h"

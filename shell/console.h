@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Console dialogue: the screen, the keyboard and text files as every calculation sees them.
 //
 //   Sources       TextSource (keyboard or open text file), LineSource, Keyboard, TextFile

@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing as the dialogue and the data files see it.
 #include "shell/console.h"
 

@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line editor: GNU readline with a key map of its own.
 #include "shell/line_editor.h"
 

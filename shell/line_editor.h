@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Answers typed at a terminal, read through GNU readline.
 //
 //   LineEditor   the keyboard's lines at a terminal, edited with the keys engineers expect

@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line editor at a pseudo-terminal: the keys of a typed answer and the line they give.
 #include "shell/line_editor.h"
 

@@ -1,6 +1,9 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two number syntaxes of the dialogue and of the data files, and the fixed-point writer.
 #include "shell/number_text.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>

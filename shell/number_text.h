@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number texts: the two number syntaxes of the dialogue and of the data files, and the
 // fixed-point text of every real on the screen and in abc. No console: the readers give
 // nothing for a malformed text and leave the error to their caller.

@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzer for the number readers and the fixed-point writer: any text either parses to a finite
 // value or is refused, and every value prints in fixed point and reads back to what it was.
 #include <cmath>

@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number syntaxes of the dialogue and the fixed-point writer.
 #include <gtest/gtest.h>
 

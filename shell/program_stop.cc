@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ending the program: the run-time error line and the mapping of system errors to its codes.
 #include "shell/program_stop.h"
 

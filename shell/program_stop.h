@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stopping the program. Every way out of the program but the normal return of main is a
 // ProgramStop: the entry point writes its line at the cursor and exits with its status.
 //

@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replacing a file: links followed, a temporary file written and flushed, its owner and mode
 // taken from the old file, renamed over it with the stopping signals held back.
 #include "shell/replace_file.h"

@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replacing a text file whole, safely: the one way the program writes a file.
 //
 //   ReplaceFile

@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replacing a file: what is refused, what is never touched, and the stopping signals held back
 // while the temporary file has a name.
 #include "shell/replace_file.h"

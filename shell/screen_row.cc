@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeping the text of the cursor's row while the screen is written.
 #include "shell/screen_row.h"
 

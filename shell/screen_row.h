@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen on its way to the terminal, and the text of the row the cursor is on: what a line
 // editor needs to redraw an answer typed after the prompt the program wrote.
 //

@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text of the cursor's row, as the line editor takes it for the prompt.
 #include "shell/screen_row.h"
 

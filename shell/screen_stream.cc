@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen over standard output: its buffer, written out with write(2) so that the error of a
 // failed write is known.
 #include "shell/screen_stream.h"

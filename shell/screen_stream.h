@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's real screen: standard output through a buffer of its own, so that a failed
 // write is seen where it happens.
 //

@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real screen: what it writes arrives whole, and a write that fails stops the program then
 // and there, once.
 #include "shell/screen_stream.h"

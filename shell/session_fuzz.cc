@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzer for a whole session: arbitrary bytes typed at the menu and in every dialogue, with the
 // title card's wait stubbed. Every session must end when its input ends, with one of the
 // program's own exit statuses, and no figure on the screen may be infinite or undefined.

@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Signal handling: everything the handler needs is set before the handler is installed, and
 // the handler calls only async-signal-safe functions.
 #include "shell/terminal_guard.h"

@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The terminal given back as the program found it when a signal ends the program.
 //
 //   GuardTerminal          SIGINT, SIGTERM, SIGHUP and SIGQUIT end the program with status

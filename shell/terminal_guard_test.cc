@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A signal gives the terminal back and ends the program: each case runs in a child process
 // whose keyboard and screen are a pseudo-terminal.
 #include "shell/terminal_guard.h"

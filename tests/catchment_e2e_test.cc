@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Option 2 as a user meets it: the constants, one catchment after another, the results.
 #include <gtest/gtest.h>
 

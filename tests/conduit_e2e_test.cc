@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Option 3 as a user meets it: one reach sized with each section, the closing questions, the
 // values the dialogue refuses, and the lines at the end of the reach.
 #include <gmock/gmock.h>

@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The constants dialogue that opens options 2 and 3, through the program.
 #include <gtest/gtest.h>
 

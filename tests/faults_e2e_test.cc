@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program under faults of its surroundings: the constants file cannot be written, the disk
 // fills, the process is killed while storing, a data file is not a readable text. In every case
 // abc holds its old or its new content, whole, and nothing else is left in the folder.

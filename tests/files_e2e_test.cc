@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program among the user's files and streams: a store changes abc and nothing else, follows
 // a link and keeps the file's mode and owner; what is not a file is refused at once; a failed
 // screen ends the program with its own status; an endless answer line takes bounded memory.

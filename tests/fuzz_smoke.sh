@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# Copyright 2026 The drenagem developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A short bounded run of every fuzzer built in the given folder, all at once, from the corpora
 # kept in tests/fuzz/<name>/. New inputs go to a scratch folder; a crash, a sanitizer report
 # or a hang fails the run and leaves its input in <build>/fuzz-artifacts/.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# Copyright 2026 The drenagem developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The manual page renders with every groff warning on and passes mandoc's lint without a
 # message; its .TH line carries the project's version and an ISO date; it is plain ASCII.
 # Usage: man_page_test.sh PAGE VERSION

@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program as a user meets it: the menu, its answers, and how the program ends.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# Copyright 2026 The drenagem developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package as a packager makes it (`make package`: Release, Debian's hardening flags,
 # no test framework at all), built twice: from this tree, and from the source package unpacked
 # elsewhere and built inside its own tree. Both give the same bytes; lintian reports nothing;

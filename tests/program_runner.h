@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the built program in a scratch folder with answers on its standard input.
 #pragma once
 

@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A pseudo-terminal for tests of what the program does at a terminal: what the user types goes
 // into the master side, the program reads and writes the slave side, and what the program (or
 // the terminal's echo) writes comes back on the master side.

@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Option 1 as a user meets it: the built program, its answers, the screens and the file abc.
 // Each case waits the seven seconds of the title card, so each is a test case of its own.
 #include <gmock/gmock.h>

@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives a dialogue in-process: scripted keyboard lines in, the screen text out.
 #pragma once
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# Copyright 2026 The drenagem developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program in a real 80 x 25 terminal (tmux), typed at as a person does: the menu fills the
 # screen with the cursor after "OPCAO: ", a typed answer shows once, the editing keys give the
 # value the screen shows, the title card shows its four quarters, keys typed meanwhile do not

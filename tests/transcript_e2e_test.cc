@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole piped session, byte for byte: the answers of tests/transcripts/session_answers.txt
 // (menu, option 2 twice, option 3 with one gallery trial, option 4) give exactly the screen
 // recorded in tests/transcripts/session_screen.txt. Whatever the program does at a terminal,

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# Copyright 2026 The drenagem developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures a Release build as a Debian packager would: the compiler and linker flags of
 # dpkg-buildflags with every hardening feature (fortify, stack protector, relro, BIND_NOW).
 # Usage: tools/configure_hardened.sh BUILD_FOLDER [CMAKE_OPTION...]

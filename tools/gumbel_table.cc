@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the Gumbel frequency-factor table GUMBEL.TXT to standard output: one line per series
 // length N = 10..60, the factors K for T = 5, 10, 15, 20, 25, 50 and 100 years, 3 decimals.
 //

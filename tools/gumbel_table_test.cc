@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped frequency-factor table is the generator's output and holds the published factors.
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# Copyright 2026 The drenagem developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that a command of the Makefile needs, when they are missing.
 #   build    the program: compiler, CMake, make, the Boost headers, GNU readline
 #   package  build + dpkg-dev (dpkg-buildflags, dpkg-shlibdeps)

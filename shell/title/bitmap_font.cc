@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The glyphs of the 8 x 8 bitmap font, drawn on a sheet and turned into bit rows when the
 // program is compiled.
 #include "shell/title/bitmap_font.h"

@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in 8 x 8 bitmap font of the graphics screen: one glyph for each printable ASCII
 // character (codes 32 to 126).
 //

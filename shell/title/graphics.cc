@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing operations on the screen: pixels, Bresenham lines and bitmap text.
 #include "shell/title/graphics.h"
 

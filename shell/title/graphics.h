@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pixel graphics: a 640 x 480 screen of palette colours, its drawing operations, and the
 // output that shows it.
 //

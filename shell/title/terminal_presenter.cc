@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Showing the graphics screen on an ANSI terminal.
 #include "shell/title/terminal_presenter.h"
 

@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The graphics screen on a text terminal: cell colours for the areas, braille dots or ASCII
 // characters for the strokes, scaled to the terminal's size; and the keyboard kept quiet while
 // it is shown.

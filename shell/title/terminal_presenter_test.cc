@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The graphics screen on a terminal: when it can be shown, the rendering, the presenter's
 // sequences and the keyboard's echo.
 #include "shell/title/terminal_presenter.h"

@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title card: four coloured quarters, a white cross and the program's name, for seven
 // seconds.
 #include "shell/title/title_screen.h"

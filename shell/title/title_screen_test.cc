@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title card: its pixels, its order of operations, and a display that does not open.
 #include "shell/title/title_screen.h"
 

@@ -1,3 +1,5 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // For the tests of the title card: the two graphics outputs they draw on, and the card drawn
 // once off screen.
 #pragma once

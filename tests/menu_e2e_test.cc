@@ -63,7 +63,8 @@ const std::string kUsage =
     "\n"
     "Status de saida: 0 fim pela opcao 4; 1 sem modo grafico para a tela de abertura\n"
     "(TERM ausente ou \"dumb\", ou terminal pequeno); 99 fim das respostas na entrada;\n"
-    "2 a 207 erro de execucao, com a linha \"Runtime error NNN at XXXX:XXXX.\".\n"
+    "2 a 207 erro de execucao, com a linha \"Runtime error NNN at XXXX:XXXX.\"; 129,\n"
+    "130, 131 ou 143 interrompido por SIGHUP, SIGINT, SIGQUIT ou SIGTERM.\n"
     "\n"
     "Mais em: man drenagem\n";
 

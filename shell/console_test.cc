@@ -163,14 +163,11 @@ TEST(KeyboardReads, AFailedReadIsNotTheEndOfTheAnswers) {
   std::istream fromDevice(&device), fromMemory(&memory);
   std::ostringstream screen;
   Console console(fromDevice, screen, ConsoleSetup{false, false, false});
-  // The keyboard is a failing stream, which RunScripted's typed lines cannot be: the stop is
-  // caught here.
-  try {
-    ReadAnswer(console);
-    ADD_FAILURE() << "a failed read gave an answer";
-  } catch (const ProgramStop& stop) {
-    EXPECT_EQ(stop.status, kErrDiskRead);
-  }
+  // The keyboard is a failing stream, which RunScripted's typed lines cannot be: StopOf takes
+  // the stop.
+  const std::optional<ProgramStop> stop = StopOf([&] { ReadAnswer(console); });
+  ASSERT_TRUE(stop.has_value()) << "a failed read gave an answer";
+  EXPECT_EQ(stop->status, kErrDiskRead);
   Console short_of_memory(fromMemory, screen, ConsoleSetup{false, false, false});
   EXPECT_THROW(ReadAnswer(short_of_memory), std::bad_alloc);  // the entry point's error 203
 }
@@ -209,17 +206,14 @@ TEST(KeyboardReads, AtATerminalTheLinesComeFromTheLineEditor) {
   setup.typedLines = &typed;
   Console console(in, out, setup);
   // A terminal's console with a line editor, and its keyboard stream looked at afterwards:
-  // RunScripted's piped console gives neither, so the stop is caught here.
-  std::optional<ProgramStop> stop;
-  try {
+  // RunScripted's piped console gives neither, so StopOf takes the stop.
+  const std::optional<ProgramStop> stop = StopOf([&] {
     WriteText(console, "N: ");
     EXPECT_EQ(ReadIntegerNumber(console), 12);
     EXPECT_EQ(ReadAnswer(console), "s");
     EXPECT_EQ(ReadRealNumber(console), 3.5);
     WaitForEnter(console);
-  } catch (const ProgramStop& caught) {
-    stop = caught;
-  }
+  });
   ASSERT_TRUE(stop.has_value());
   EXPECT_EQ(stop->status, kExitEndOfInput);
   EXPECT_EQ(stop->line, "\nFim das respostas na entrada: programa encerrado.\n");

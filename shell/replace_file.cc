@@ -12,9 +12,9 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <initializer_list>
 
 #include "shell/program_stop.h"
+#include "shell/terminal_guard.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ class StopSignalsHeld {
   StopSignalsHeld() {
     sigset_t held;
     sigemptyset(&held);
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&held, signal);
+    for (const int signal : kStopSignals) sigaddset(&held, signal);
     sigprocmask(SIG_BLOCK, &held, &saved_);
   }
   ~StopSignalsHeld() { sigprocmask(SIG_SETMASK, &saved_, nullptr); }

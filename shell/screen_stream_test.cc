@@ -14,6 +14,7 @@
 #include <string>
 
 #include "shell/console.h"
+#include "tests/scripted_console.h"
 
 namespace {
 
@@ -67,14 +68,11 @@ TEST(Screen, AFailedWriteStopsTheProgramThenAndThereAndOnce) {
   Console console(keys, screen, ConsoleSetup{false, false, false});
   CapturedErrors errors;
   // The console writes to the failing screen itself, which RunScripted's screen in memory
-  // cannot be: the stop is caught here.
-  std::optional<ProgramStop> stop;
+  // cannot be: StopOf takes the stop.
   screen << "a short text stays in the buffer";
-  try {
+  const std::optional<ProgramStop> stop = StopOf([&] {
     WriteText(console, std::string(5000, 'x'));  // more than the buffer holds: written now
-  } catch (const ProgramStop& caught) {
-    stop = caught;
-  }
+  });
   ASSERT_TRUE(stop);
   EXPECT_EQ(stop->status, 101);
   EXPECT_TRUE(stop->screenFailed);

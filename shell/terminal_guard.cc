@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kGuardedSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-
 constexpr std::string_view kOverCard = "\x1b[0m\x1b[?25h\x1b[2J\x1b[H";
 constexpr std::string_view kOverText = "\x1b[0m\x1b[?25h\r\n";
 
@@ -48,8 +46,8 @@ void GuardTerminal(int keyboard, int screen) {
   struct sigaction action {};
   action.sa_handler = GiveTerminalBackAndEnd;
   sigemptyset(&action.sa_mask);
-  for (const int signal : kGuardedSignals) sigaddset(&action.sa_mask, signal);
-  for (const int signal : kGuardedSignals) {
+  for (const int signal : kStopSignals) sigaddset(&action.sa_mask, signal);
+  for (const int signal : kStopSignals) {
     struct sigaction before {};
     if (sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
     sigaction(signal, &action, nullptr);

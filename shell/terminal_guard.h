@@ -8,7 +8,12 @@
 //   TerminalGivenBack      the text written to the screen then
 #pragma once
 
+#include <signal.h>
+
 #include <string_view>
+
+// The signals that end the program by the guard below; the store of a file holds them back.
+inline constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
 // Saves the settings of the keyboard (when keyboard is a terminal) as they are now. When one
 // of the four signals comes, the keyboard gets those settings back (echo and line mode as the

@@ -32,6 +32,18 @@ inline std::vector<std::string> SplitAtClears(const std::string& screen) {
 
 inline std::vector<std::string> ScriptedRun::Pages() const { return SplitAtClears(screen); }
 
+// The stop that action() raised, or nothing: for consoles RunScripted cannot build (a failing
+// keyboard or screen, a terminal).
+template <typename Action>
+std::optional<ProgramStop> StopOf(Action&& action) {
+  try {
+    action();
+  } catch (const ProgramStop& stop) {
+    return stop;
+  }
+  return std::nullopt;
+}
+
 // Runs dialogue(console) with the given keyboard lines, as a piped session sees them: each
 // line taken is echoed, clears are form feeds, timed waits return at once.
 template <typename Dialogue>
@@ -40,12 +52,8 @@ ScriptedRun RunScripted(const std::string& keys, Dialogue&& dialogue) {
   std::ostringstream out;
   Console console(in, out, ConsoleSetup{false, false, false});
   ScriptedRun run;
-  try {
-    dialogue(console);
-  } catch (const ProgramStop& stop) {
-    EndProgram(console, stop);
-    run.stop = stop;
-  }
+  run.stop = StopOf([&] { dialogue(console); });
+  if (run.stop) EndProgram(console, *run.stop);
   run.screen = out.str();
   return run;
 }

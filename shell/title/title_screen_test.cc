@@ -57,12 +57,7 @@ TEST(TitleScreen, ATerminalWithoutGraphicsIsAFailedDisplay) {
   Console console(keys, screen, ConsoleSetup{true, false, false});
   TerminalPresenter presenter(console, std::nullopt);
   GraphicsDisplay display(presenter);
-  std::optional<ProgramStop> stop;
-  try {
-    ShowTitleScreen(console, display);
-  } catch (const ProgramStop& caught) {
-    stop = caught;
-  }
+  const std::optional<ProgramStop> stop = StopOf([&] { ShowTitleScreen(console, display); });
   ASSERT_TRUE(stop.has_value());
   EXPECT_EQ(stop->status, kExitGraphics);
   EXPECT_EQ(stop->line, "Erro: modo grafico nao inicializado.\n");

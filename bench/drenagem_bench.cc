@@ -10,10 +10,10 @@
 #include "conduit/rectangular_ditch.h"
 #include "conduit/trapezoidal_ditch.h"
 #include "rainfall/rainfall_fit.h"
-#include "shell/console.h"
-#include "shell/title/graphics.h"
-#include "shell/title/terminal_presenter.h"
-#include "shell/title/title_screen.h"
+#include "base/console.h"
+#include "title/graphics.h"
+#include "title/terminal_presenter.h"
+#include "title/title_screen.h"
 
 namespace {
 

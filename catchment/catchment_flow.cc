@@ -10,6 +10,7 @@
 #include "catchment/entry_time.h"
 #include "catchment/rational_method.h"
 #include "catchment/runoff_coefficient_table.h"
+#include "rainfall/constants_dialogue.h"
 #include "rainfall/rainfall_constants.h"
 #include "rainfall/rainfall_intensity.h"
 

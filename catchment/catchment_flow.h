@@ -3,6 +3,6 @@
 // Option 2: entry time, rainfall intensity and peak flow of one catchment.
 #pragma once
 
-#include "shell/console.h"
+#include "base/console.h"
 
 void ComputeCatchmentFlow(Console& console);

@@ -9,7 +9,7 @@
 
 #include "catchment/entry_time.h"
 #include "rainfall/rainfall_intensity.h"
-#include "shell/number_text.h"
+#include "base/number_text.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // The table of runoff coefficients shown before the coefficient is typed (guidance only).
 #pragma once
 
-#include "shell/console.h"
+#include "base/console.h"
 
 // The 14 rows of 60 characters: rules of asterisks, the heading, ten surfaces with their ranges.
 void ShowRunoffCoefficientTable(Console& console);

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr double kFullAngle = 2 * std::numbers::pi;  // rad, the pipe running full
 constexpr double kFlowTolerance = 1e-10;  // relative, the normal depth's flow against Q
 constexpr double kNoAngle = std::numeric_limits<double>::quiet_NaN();
 

@@ -10,6 +10,11 @@
 //   NormalDepthAngle     the central angle at which a pipe carries Q, up to that of Qmax
 #pragma once
 
+#include <numbers>
+
+// The central angle of the pipe running full, rad.
+inline constexpr double kFullAngle = 2 * std::numbers::pi;
+
 // TETA - sin TETA, the wetted area over D^2 / 8 (the series for small angles, where the
 // difference would lose its digits).
 double AngleLessSine(double TETA);

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "shell/number_text.h"
+#include "base/number_text.h"
 
 namespace {
 

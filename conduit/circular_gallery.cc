@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr double kFullAngle = 2 * std::numbers::pi;  // rad, the pipe running full
-
 // Constant of the first velocity estimate, m/s at n = Q = S = 1, the trapezoid's 0.61. Kept as
 // written: the number of passes and so the last digits depend on it. For a pipe Manning gives
 // 0.60 to 0.63 at fills of 30 to 85 % (0.609 at 80 %).

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "shell/number_text.h"
+#include "base/number_text.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // the user types n.
 #pragma once
 
-#include "shell/console.h"
+#include "base/console.h"
 
 // First page (heading and rows 1 to 13, then a pause), cleared, then the second page (rows 14
 // to 21), which stays shown.

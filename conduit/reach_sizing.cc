@@ -7,9 +7,10 @@
 #include <string>
 
 #include "conduit/adjusted_flow.h"
-#include "conduit/dialogue_input.h"
+#include "base/dialogue_input.h"
 #include "conduit/manning_table.h"
 #include "conduit/section.h"
+#include "rainfall/constants_dialogue.h"
 #include "rainfall/rainfall_constants.h"
 #include "rainfall/rainfall_intensity.h"
 

@@ -6,6 +6,6 @@
 // section, then the intensity and the concentration time at the downstream end.
 #pragma once
 
-#include "shell/console.h"
+#include "base/console.h"
 
 void SizeConduit(Console& console);

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <limits>
 
-#include "shell/console.h"
+#include "base/console.h"
 
 // The value Te holds when the last trial gave no results (its velocity could not be found).
 inline constexpr double kNoFlowTime = std::numeric_limits<double>::quiet_NaN();

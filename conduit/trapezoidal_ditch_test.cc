@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/number_text.h"
+#include "base/number_text.h"
 
 namespace {
 

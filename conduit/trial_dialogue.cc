@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "conduit/trial_dialogue.h"
 
-#include "conduit/dialogue_input.h"
+#include "base/dialogue_input.h"
 
 namespace {
 

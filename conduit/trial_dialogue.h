@@ -22,7 +22,7 @@
 #include "conduit/section.h"
 #include "conduit/section_trial.h"
 #include "conduit/velocity_tables.h"
-#include "shell/console.h"
+#include "base/console.h"
 
 // A value typed for the trials: its prompt, written again after its refusal until the value
 // lies in the domain of the formulas.

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "shell/console.h"
+#include "base/console.h"
 
 // Maximum admissible velocities of unlined and lined channels, then minimum velocities that keep
 // suspended solids from settling; one ENTER after each screen. The second screen stays shown.

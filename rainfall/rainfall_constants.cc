@@ -4,7 +4,16 @@
 
 #include <string>
 
-#include "shell/replace_file.h"
+#include "base/number_text.h"
+#include "base/replace_file.h"
+#include "base/text_source.h"
+
+namespace {
+
+// Where the errors of the constants file are said to be raised (see ErrorSite).
+constexpr ErrorSite kConstantsFileSite{0xC98F, 0x0011};
+
+}  // namespace
 
 // Written through ReplaceFile: a failure or a kill half-way leaves the former file whole.
 void StoreRainfallConstants(const RainfallConstants& constants) {
@@ -14,7 +23,7 @@ void StoreRainfallConstants(const RainfallConstants& constants) {
 }
 
 RainfallConstants LoadRainfallConstants() {
-  TextFile file(kConstantsFile);
+  TextFile file(kConstantsFile, kConstantsFileSite);
   RainfallConstants constants;
   constants.A = ReadReal(file);
   SkipLine(file);
@@ -24,33 +33,4 @@ RainfallConstants LoadRainfallConstants() {
   SkipLine(file);
   file.Close();
   return constants;
-}
-
-std::optional<RainfallConstants> ChooseRainfallConstants(Console& console, bool spacing) {
-  ClearScreen(console);
-  if (spacing) EndLine(console);
-  WriteText(console, "Deseja entrar com os valores de A, B e C (1) ou manter os existentes (2) ? ");
-  const char choice = ReadOneCharacter(console);
-  RainfallConstants constants;
-  if (choice == '1') {
-    ClearScreen(console);
-    if (spacing) EndLine(console);
-    WriteText(console, "Valor de A = ");
-    constants.A = ReadRealNumber(console);
-    WriteText(console, "Valor de B = ");
-    constants.B = ReadRealNumber(console);
-    WriteText(console, "Valor de C = ");
-    constants.C = ReadRealNumber(console);
-    StoreRainfallConstants(constants);
-    return constants;
-  }
-  if (choice == '2') {
-    ClearScreen(console);
-    constants = LoadRainfallConstants();
-    WriteValueLine(console, "A = ", constants.A, 9, 4, "");
-    WriteValueLine(console, "B = ", constants.B, 9, 4, "");
-    WriteValueLine(console, "C = ", constants.C, 9, 4, "");
-    return constants;
-  }
-  return std::nullopt;
 }

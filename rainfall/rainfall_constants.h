@@ -4,10 +4,6 @@
 // the text file "abc" in the working folder: three lines, each fixed-point width 9, 4 decimals.
 #pragma once
 
-#include <optional>
-
-#include "shell/console.h"
-
 struct RainfallConstants {
   double A = 0;
   double B = 0;
@@ -22,7 +18,3 @@ void StoreRainfallConstants(const RainfallConstants& constants);
 
 // Reads A, B and C from the constants file; a missing file is run-time error 2.
 RainfallConstants LoadRainfallConstants();
-
-// The dialogue that opens options 2 (spacing false) and 3 (spacing true): type new constants
-// (1), which are stored, or keep the stored ones (2). Nothing for any other answer.
-std::optional<RainfallConstants> ChooseRainfallConstants(Console& console, bool spacing);

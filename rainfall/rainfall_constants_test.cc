@@ -1,6 +1,7 @@
 // Copyright 2026 The drenagem developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The constants file "abc" and the dialogue that opens options 2 and 3.
+#include "rainfall/constants_dialogue.h"
 #include "rainfall/rainfall_constants.h"
 
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 #include "rainfall/rainfall_constants.h"
 #include "rainfall/rainfall_fit.h"
 #include "rainfall/rainfall_tables.h"
-#include "shell/title/title_screen.h"
+#include "title/title_screen.h"
 
 namespace {
 

@@ -4,6 +4,6 @@
 // maxima.
 #pragma once
 
-#include "shell/console.h"
+#include "base/console.h"
 
 void DeriveRainfallEquation(Console& console);

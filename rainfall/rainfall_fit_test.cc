@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+#include "base/number_text.h"
+
 namespace {
 
 // The worked example of the fit: Pmax = 176 mm, p1 = 42 %, p6 = 9 %.

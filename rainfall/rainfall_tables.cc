@@ -6,6 +6,9 @@
 
 namespace {
 
+// Where the errors of a data file are said to be raised (see ErrorSite).
+constexpr ErrorSite kTableFileSite{0xBA59, 0x0014};
+
 // The return periods (years) of the table columns, in column order.
 constexpr int kReturnPeriods[kFrequencyFactorColumns] = {5, 10, 15, 20, 25, 50, 100};
 
@@ -17,7 +20,7 @@ DataTable LoadDataTable(const std::string& name, int rows, int columns) {
   DataTable table;
   table.rows = std::clamp(rows, 0, kMaxTableRows);
   table.columns = std::clamp(columns, 0, kMaxTableColumns);
-  table.file = std::make_unique<TextFile>(name, CodeLocation::Current());
+  table.file = std::make_unique<TextFile>(name, kTableFileSite);
   for (int row = 0; row < table.rows; ++row) {
     for (int column = 0; column < table.columns; ++column) {
       table.values[row][column] = ReadReal(*table.file);

@@ -15,7 +15,7 @@
 #include <optional>
 #include <string>
 
-#include "shell/console.h"
+#include "base/text_source.h"
 
 // Gumbel frequency factors K: 51 rows (N = 10..60 yearly values) by 7 columns (T = 5, 10, 15,
 // 20, 25, 50, 100 years).

@@ -153,24 +153,14 @@ TEST(MainMenu, MalformedNumbersStopWithRunTimeError106) {
   }
 }
 
-// The location names the source line that raised the error, the same wherever the program was
-// built: F596 is the hash of "shell/console.cc" (checked in python3: h = (31 h + c) mod 65536
-// over the path's bytes), the offset the line of the integer reader's error in it.
+// The location of an error is fixed for each place that raises it, the same wherever and however
+// the program was built: F596:00E3 is the integer reader's, the location of this error since the
+// first release (users quote these in fault reports).
 TEST(MainMenu, ARunTimeErrorHasOneLocationOnEveryMachine) {
-  std::ifstream source(std::string(DRENAGEM_SOURCE_DIR) + "/shell/console.cc");
-  unsigned line = 0, reader = 0, raised = 0;
-  for (std::string text; std::getline(source, text) && raised == 0;) {
-    ++line;
-    if (text.starts_with("std::int32_t ReadInteger(TextSource& source) {")) reader = line;
-    if (reader != 0 && text.find("RunTimeError(kErrInvalidNumber)") != std::string::npos) raised = line;
-  }
-  ASSERT_NE(raised, 0u);
-  char expected[64];
-  std::snprintf(expected, sizeof expected, "\nRuntime error 106 at F596:%04X.\n", raised);
   ScratchFolder folder;
   const ProgramRun run = RunProgram("2x\n", folder);
   EXPECT_EQ(run.status, 106);
-  EXPECT_TRUE(run.output.ends_with(expected)) << run.output;
+  EXPECT_TRUE(run.output.ends_with("\nRuntime error 106 at F596:00E3.\n")) << run.output;
 }
 
 // Nothing in the program names the folder it was built in (the sanitizers' reports name their

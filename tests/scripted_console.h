@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/console.h"
+#include "base/console.h"
+#include "base/program_end.h"
 
 struct ScriptedRun {
   std::string screen;               // everything written, the stop line included

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "base/number_text.h"
 #include "rainfall/rainfall_tables.h"
 
 namespace {

@@ -1,0 +1,89 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Fuzzer for a whole session: arbitrary bytes typed at the menu and in every dialogue, with the
+// title card's wait stubbed. Every session must end when its input ends, with one of the
+// program's own exit statuses, and no figure on the screen may be infinite or undefined.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "base/console.h"
+#include "app/main_menu.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Each input runs in the same scratch folder, with the shipped data files and a known abc. A
+// data file that a full disk keeps from being copied is missing for the sessions (error 2).
+bool EnterScratchFolder() {
+  const fs::path folder = fs::temp_directory_path() / ("drenagem-fuzz-" + std::to_string(getpid()));
+  fs::create_directories(folder);
+  for (const auto& entry : fs::directory_iterator(DRENAGEM_DATA_DIR)) {
+    if (entry.path().extension() == ".TXT") {
+      std::error_code full;
+      fs::copy_file(entry.path(), folder / entry.path().filename(), fs::copy_options::overwrite_existing, full);
+    }
+  }
+  fs::current_path(folder);
+  return true;
+}
+
+// Every status the program documents for a session, a full disk or a lost file included; the
+// floating-point errors 205 and 207 are faults of the calculations and never allowed.
+bool Allowed(int status) {
+  switch (status) {
+    case kExitNormal:
+    case kExitGraphics:
+    case kExitEndOfInput:
+    case kErrFileNotFound:
+    case kErrPathNotFound:
+    case kErrTooManyFiles:
+    case kErrAccessDenied:
+    case kErrDiskRead:
+    case kErrDiskWrite:
+    case kErrInvalidNumber:
+    case kErrOutOfMemory: return true;
+    default: return false;
+  }
+}
+
+// A printed "nan" or "inf" standing as a word of its own (not inside a Portuguese word).
+bool ShowsNonFinite(const std::string& text) {
+  const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+  for (const char* word : {"nan", "inf", "NAN", "INF", "NaN", "Inf"}) {
+    for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+      const bool before = at > 0 && letter(text[at - 1]);
+      const bool after = at + 3 < text.size() && letter(text[at + 3]) && text.compare(at, 8, "infinity") != 0;
+      if (!before && !after) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const bool ready = EnterScratchFolder();
+  (void)ready;
+  std::ofstream("abc", std::ios::binary) << "  60.0000\r\n  -0.8000\r\n   0.2000\r\n";
+  std::istringstream keys(std::string(reinterpret_cast<const char*>(data), size));
+  std::ostringstream screen;
+  // A terminal keyboard: nothing is echoed, so the screen holds only the program's own text.
+  Console console(keys, screen, ConsoleSetup{false, true, false});
+  int status = -1;
+  try {
+    RunMainMenu(console);
+  } catch (const ProgramStop& stop) {
+    status = stop.status;
+  }
+  if (!Allowed(status)) std::abort();
+  const std::string text = screen.str();
+  if (ShowsNonFinite(text)) std::abort();
+  return 0;
+}

@@ -1,0 +1,139 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The console: the keyboard, the screen writes and the phrases of the dialogue.
+#include "base/console.h"
+
+#include <chrono>
+#include <istream>
+#include <ostream>
+#include <thread>
+
+Keyboard::Keyboard(std::istream& in, std::ostream& screen, bool echo, LineSource* typedLines)
+    : in_(in), screen_(screen), echo_(echo), typedLines_(typedLines) {}
+
+namespace {
+
+// Where a keyboard that cannot be read is said to raise its error (see ErrorSite).
+constexpr ErrorSite kKeyboardUnreadable{0xF596, 0x004E};
+
+enum class PartEnd { kLineFeed, kEndOfInput, kMore };
+
+// Takes the next part of a piped line from in: the characters up to the line feed (taken, not
+// kept) or the end of input, but at most kKeyboardPart of them.
+PartEnd TakeLinePart(std::streambuf& in, std::string& part) {
+  part.clear();
+  for (;;) {
+    const int c = in.sbumpc();
+    if (c == std::char_traits<char>::eof()) return PartEnd::kEndOfInput;
+    if (c == '\n') return PartEnd::kLineFeed;
+    part += static_cast<char>(c);
+    if (part.size() == kKeyboardPart) {
+      const int next = in.sgetc();
+      if (next == std::char_traits<char>::eof()) return PartEnd::kEndOfInput;
+      if (next != '\n') return PartEnd::kMore;
+      in.sbumpc();
+      return PartEnd::kLineFeed;
+    }
+  }
+}
+
+}  // namespace
+
+bool Keyboard::FetchMore(std::string& buffer) {
+  screen_.flush();  // the prompt is on the screen before the program waits
+  if (typedLines_ != nullptr) {  // the line editor has shown the line as it was typed
+    std::string typed;
+    if (!typedLines_->ReadLine(typed)) StopProgram(kExitEndOfInput, std::string(kEndOfKeyboard));
+    buffer = typed + "\r\n";
+    return true;
+  }
+  PartEnd end = PartEnd::kEndOfInput;
+  try {
+    end = TakeLinePart(*in_.rdbuf(), buffer);
+  } catch (const std::ios_base::failure&) {
+    RunTimeError(kErrDiskRead, kKeyboardUnreadable);  // the input could not be read, which is not its end
+  }
+  if (end == PartEnd::kEndOfInput && buffer.empty() && !lineOpen_) {
+    StopProgram(kExitEndOfInput, std::string(kEndOfKeyboard));
+  }
+  lineOpen_ = end == PartEnd::kMore;
+  if (!lineOpen_ && !buffer.empty() && buffer.back() == '\r') buffer.pop_back();
+  if (echo_) {
+    screen_ << buffer;
+    if (!lineOpen_) screen_ << '\n';
+  }
+  if (!lineOpen_) buffer += "\r\n";
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Screen
+
+Console::Console(std::istream& keys, std::ostream& screen, ConsoleSetup setup)
+    : screen_(screen),
+      keyboard_(keys, screen, !setup.keyboardIsTerminal, setup.typedLines),
+      setup_(setup) {}
+
+void Console::WaitMilliseconds(int ms) {
+  screen_.flush();
+  if (setup_.realTimeWaits) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+void ClearScreen(Console& console) {
+  console.Screen() << (console.Setup().screenIsTerminal ? "\x1b[2J\x1b[H" : "\f");
+}
+
+void WriteText(Console& console, std::string_view text) { console.Screen() << text; }
+
+void EndLine(Console& console) { console.Screen() << '\n'; }
+
+void WriteFixed(Console& console, double x, int w, int d) {
+  console.Screen() << FormatFixed(x, w, d);
+}
+
+void WriteInteger(Console& console, long n) { console.Screen() << n; }
+
+void WriteLine(Console& console, std::string_view text) {
+  WriteText(console, text);
+  EndLine(console);
+}
+
+void WriteEmptyLines(Console& console, int count) {
+  for (int k = 0; k < count; ++k) EndLine(console);
+}
+
+void WriteValueLine(Console& console, std::string_view label, double x, int w, int d,
+                    std::string_view unit) {
+  WriteText(console, label);
+  WriteFixed(console, x, w, d);
+  WriteLine(console, unit);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Phrases
+
+double ReadRealNumber(Console& console) {
+  const double value = ReadReal(console.Keys());
+  SkipLine(console.Keys());
+  return value;
+}
+
+std::int32_t ReadIntegerNumber(Console& console) {
+  const std::int32_t value = ReadInteger(console.Keys());
+  SkipLine(console.Keys());
+  return value;
+}
+
+char ReadOneCharacter(Console& console) {
+  const char c = ReadChar(console.Keys());
+  SkipLine(console.Keys());
+  return c;
+}
+
+std::string ReadAnswer(Console& console) {
+  std::string text = ReadText(console.Keys());
+  SkipLine(console.Keys());
+  return text;
+}
+
+void WaitForEnter(Console& console) { SkipLine(console.Keys()); }

@@ -1,0 +1,105 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Console dialogue: the screen and the keyboard as every dialogue sees them.
+//
+//   Keyboard      LineSource, Keyboard (a TextSource of base/text_source.h)
+//   Screen        Console, ConsoleSetup, ClearScreen, WriteText, EndLine, WriteFixed,
+//                 WriteInteger, WriteLine, WriteEmptyLines, WriteValueLine
+//   Reading       ReadReal, ReadInteger, ReadChar, ReadText, SkipLine (base/text_source.h)
+//   Phrases       ReadRealNumber, ReadIntegerNumber, ReadOneCharacter, ReadAnswer, WaitForEnter
+//
+// In headers of their own, included here because the console is defined in their terms:
+//   Text          base/text_source.h: the sources and the reading operations
+//   Stopping      base/program_stop.h (any read or write may stop the program): ProgramStop,
+//                 StopProgram, the exit statuses, ErrorSite, RunTimeError, the error codes,
+//                 the errno mappings
+//   Numbers       base/number_text.h: ParseReal, ParseInteger (the syntaxes ReadReal and
+//                 ReadInteger accept), FormatFixed (the text WriteFixed writes)
+// A file that needs only the stop, the number texts or a text file includes that header alone.
+// The way out of the program, EndProgram, is in base/program_end.h.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+#include "base/number_text.h"
+#include "base/program_stop.h"
+#include "base/text_source.h"
+
+// Lines typed at a terminal, each shown and corrected by a line editor while it is typed; false
+// at the end of the keyboard input.
+class LineSource {
+ public:
+  virtual ~LineSource() = default;
+  virtual bool ReadLine(std::string& line) = 0;
+};
+
+// Standard input, one typed line at a time, each seen as its characters then CR LF. When the
+// keyboard is not a terminal, each line taken is echoed to the screen as a terminal would show
+// it. At a terminal the lines come from typedLines when it is given. The end of the keyboard
+// input stops the program (kExitEndOfInput); a failed read is run-time error 100. Piped lines
+// come in parts of at most kKeyboardPart characters, so that a line of any length takes bounded
+// memory; each part is echoed as it is taken, the line end after the last one.
+constexpr std::size_t kKeyboardPart = 4096;
+
+class Keyboard : public TextSource {
+ public:
+  Keyboard(std::istream& in, std::ostream& screen, bool echo, LineSource* typedLines = nullptr);
+  // The echo of a line taken in part has not ended its row yet.
+  bool EchoRowOpen() const { return echo_ && lineOpen_; }
+
+ protected:
+  bool FetchMore(std::string& buffer) override;
+
+ private:
+  std::istream& in_;
+  std::ostream& screen_;
+  bool echo_;
+  LineSource* typedLines_;
+  bool lineOpen_ = false;
+};
+
+// ---------------------------------------------------------------------------------------------
+// The console: the screen every calculation writes to and the keyboard it reads from.
+
+struct ConsoleSetup {
+  bool screenIsTerminal = false;    // clear with ANSI sequences; otherwise a form feed
+  bool keyboardIsTerminal = false;  // the terminal echoes; otherwise each line is echoed
+  bool realTimeWaits = true;        // false: timed waits return at once (tests, fuzzing)
+  LineSource* typedLines = nullptr; // at a terminal: the line editor the keyboard reads through
+};
+
+class Console {
+ public:
+  Console(std::istream& keys, std::ostream& screen, ConsoleSetup setup);
+  std::ostream& Screen() { return screen_; }
+  TextSource& Keys() { return keyboard_; }
+  const Keyboard& KeyboardSource() const { return keyboard_; }
+  const ConsoleSetup& Setup() const { return setup_; }
+  void WaitMilliseconds(int ms);
+
+ private:
+  std::ostream& screen_;
+  Keyboard keyboard_;
+  ConsoleSetup setup_;
+};
+
+void ClearScreen(Console& console);
+void WriteText(Console& console, std::string_view text);
+void EndLine(Console& console);
+void WriteFixed(Console& console, double x, int w, int d);  // the text FormatFixed(x, w, d)
+void WriteInteger(Console& console, long n);
+void WriteLine(Console& console, std::string_view text);  // the text, then a line end
+void WriteEmptyLines(Console& console, int count);
+// label, x fixed-point with width w and d decimals, unit, line end.
+void WriteValueLine(Console& console, std::string_view label, double x, int w, int d,
+                    std::string_view unit);
+
+// The dialogue phrases: each read discards the rest of its line.
+double ReadRealNumber(Console& console);
+std::int32_t ReadIntegerNumber(Console& console);
+char ReadOneCharacter(Console& console);
+std::string ReadAnswer(Console& console);
+void WaitForEnter(Console& console);

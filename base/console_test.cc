@@ -1,0 +1,294 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reading and writing as the dialogue and the data files see it.
+#include "base/console.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <new>
+#include <sstream>
+
+#include "tests/program_runner.h"
+#include "tests/scripted_console.h"
+
+namespace {
+
+// The place a test's file errors name.
+constexpr ErrorSite kTestSite{0, 0};
+
+
+using ::testing::MatchesRegex;
+
+TEST(KeyboardReads, EmptyLinesDoNotSatisfyANumberRead) {
+  double value = 0;
+  const ScriptedRun run = RunScripted("\n   \n12\n", [&](Console& c) {
+    WriteText(c, "N: ");
+    value = ReadRealNumber(c);
+    WriteText(c, "next");
+  });
+  EXPECT_EQ(value, 12);
+  EXPECT_EQ(run.screen, "N: \n   \n12\nnext");  // the prompt is not written again
+}
+
+TEST(KeyboardReads, TheRestOfTheLineIsDiscarded) {
+  double first = 0, second = 0;
+  RunScripted("3.5 metros\n7 8\n9\n", [&](Console& c) {
+    first = ReadRealNumber(c);
+    second = ReadRealNumber(c);
+  });
+  EXPECT_EQ(first, 3.5);
+  EXPECT_EQ(second, 7);
+}
+
+TEST(KeyboardReads, MalformedNumbersStopWithError106) {
+  for (const char* line : {"3.5metros\n", "2,5\n", "+\n", "1e\n"}) {
+    const ScriptedRun run = RunScripted(line, [](Console& c) { ReadRealNumber(c); });
+    EXPECT_EQ(run.Status(), 106) << line;
+    EXPECT_THAT(run.screen, MatchesRegex(".*\nRuntime error 106 at [0-9A-F]{4}:[0-9A-F]{4}\\.\n"));
+  }
+  const ScriptedRun integer = RunScripted("2147483648\n", [](Console& c) { ReadIntegerNumber(c); });
+  EXPECT_EQ(integer.Status(), 106);
+}
+
+TEST(KeyboardReads, AnswersAreWholeLinesComparedExactly) {
+  std::vector<std::string> answers;
+  const std::string longLine(300, 'x');
+  RunScripted("s\ns \n\n  S\n" + longLine + "\nnext\n", [&](Console& c) {
+    for (int k = 0; k < 6; ++k) answers.push_back(ReadAnswer(c));
+  });
+  ASSERT_EQ(answers.size(), 6u);
+  EXPECT_EQ(answers[0], "s");
+  EXPECT_EQ(answers[1], "s ");
+  EXPECT_EQ(answers[2], "");
+  EXPECT_EQ(answers[3], "  S");
+  EXPECT_EQ(answers[4], std::string(255, 'x'));  // at most 255; the rest is discarded
+  EXPECT_EQ(answers[5], "next");
+}
+
+TEST(KeyboardReads, OneCharacterIsTheFirstOfTheLine) {
+  std::string got;
+  RunScripted("1abc\n x\n\n2\n", [&](Console& c) {
+    for (int k = 0; k < 4; ++k) got += ReadOneCharacter(c);
+  });
+  EXPECT_EQ(got, std::string("1 \r2"));
+}
+
+TEST(KeyboardReads, APauseTakesOneWholeLine) {
+  double value = 0;
+  const ScriptedRun run = RunScripted("anything at all\n5\n", [&](Console& c) {
+    WaitForEnter(c);
+    value = ReadRealNumber(c);
+  });
+  EXPECT_EQ(value, 5);
+  EXPECT_EQ(run.screen, "anything at all\n5\n");
+}
+
+TEST(KeyboardReads, CarriageReturnsOfPipedLinesAreLineEnds) {
+  double value = 0;
+  std::string answer;
+  const ScriptedRun run = RunScripted("12\r\nS\r\n", [&](Console& c) {
+    value = ReadRealNumber(c);
+    answer = ReadAnswer(c);
+  });
+  EXPECT_EQ(value, 12);
+  EXPECT_EQ(answer, "S");
+  EXPECT_EQ(run.screen, "12\nS\n");
+}
+
+TEST(KeyboardReads, EndOfInputStopsTheProgram) {
+  for (const char* keys : {"", "\n\n", "abc"}) {
+    const ScriptedRun run = RunScripted(keys, [](Console& c) {
+      ReadAnswer(c);
+      ReadRealNumber(c);
+    });
+    EXPECT_EQ(run.Status(), kExitEndOfInput) << keys;
+    EXPECT_TRUE(run.screen.ends_with("\nFim das respostas na entrada: programa encerrado.\n"));
+  }
+}
+
+// Piped lines come in parts; what the reads see and what the echo shows do not depend on where
+// a part ends, even when it ends between a line's CR and its LF.
+TEST(KeyboardReads, LongPipedLinesReadAndEchoAsWholeLines) {
+  const std::string along(10000, 'a');
+  const std::string justOver = std::string(kKeyboardPart - 1, 'b') + "\r";  // CR ends a part
+  const std::string atBoundary(kKeyboardPart, 'c');                          // CR starts one
+  std::vector<std::string> answers;
+  double value = 0;
+  const ScriptedRun run = RunScripted(along + "\n" + justOver + "\n" + atBoundary + "\r\n12\n",
+                                      [&](Console& c) {
+                                        for (int k = 0; k < 3; ++k) answers.push_back(ReadAnswer(c));
+                                        value = ReadRealNumber(c);
+                                      });
+  ASSERT_EQ(answers.size(), 3u);
+  EXPECT_EQ(answers[0], std::string(255, 'a'));  // at most 255; the rest is skipped, not kept
+  EXPECT_EQ(answers[1], std::string(255, 'b'));
+  EXPECT_EQ(answers[2], std::string(255, 'c'));
+  EXPECT_EQ(value, 12);
+  EXPECT_EQ(run.screen, along + "\n" + justOver.substr(0, kKeyboardPart - 1) + "\n" + atBoundary +
+                            "\n12\n");
+}
+
+TEST(KeyboardReads, NumbersLongerThan4096CharactersAreMalformed) {
+  double value = 0;
+  RunScripted(std::string(kLongestNumber - 1, '0') + "1\n", [&](Console& c) { value = ReadRealNumber(c); });
+  EXPECT_EQ(value, 1);
+  const ScriptedRun longer = RunScripted(std::string(kLongestNumber, '0') + "1\n",
+                                         [](Console& c) { ReadIntegerNumber(c); });
+  EXPECT_EQ(longer.Status(), 106);
+  // A number without end: only what is needed is read, and the row of its echo is ended.
+  const ScriptedRun endless = RunScripted(std::string(1 << 20, '9') + "\n",
+                                          [](Console& c) { ReadRealNumber(c); });
+  EXPECT_EQ(endless.Status(), 106);
+  EXPECT_THAT(endless.screen,
+              MatchesRegex("9{8192}\nRuntime error 106 at [0-9A-F]{4}:[0-9A-F]{4}\\.\n"));
+}
+
+// A stream whose reading fails as a device or the memory would.
+class FailingInput : public std::streambuf {
+ public:
+  explicit FailingInput(bool memory) : memory_(memory) {}
+
+ protected:
+  int_type underflow() override {
+    if (memory_) throw std::bad_alloc();
+    throw std::ios_base::failure("read");
+  }
+
+ private:
+  bool memory_;
+};
+
+TEST(KeyboardReads, AFailedReadIsNotTheEndOfTheAnswers) {
+  FailingInput device(false), memory(true);
+  std::istream fromDevice(&device), fromMemory(&memory);
+  std::ostringstream screen;
+  Console console(fromDevice, screen, ConsoleSetup{false, false, false});
+  // The keyboard is a failing stream, which RunScripted's typed lines cannot be: StopOf takes
+  // the stop.
+  const std::optional<ProgramStop> stop = StopOf([&] { ReadAnswer(console); });
+  ASSERT_TRUE(stop.has_value()) << "a failed read gave an answer";
+  EXPECT_EQ(stop->status, kErrDiskRead);
+  Console short_of_memory(fromMemory, screen, ConsoleSetup{false, false, false});
+  EXPECT_THROW(ReadAnswer(short_of_memory), std::bad_alloc);  // the entry point's error 203
+}
+
+TEST(ScreenWrites, ClearIsAFormFeedOffATerminalAndAnAnsiSequenceOnOne) {
+  std::istringstream in;
+  std::ostringstream piped, terminal;
+  Console off(in, piped, ConsoleSetup{false, false, false});
+  Console on(in, terminal, ConsoleSetup{true, true, false});
+  for (Console* c : {&off, &on}) {
+    WriteText(*c, "a");
+    ClearScreen(*c);
+    WriteFixed(*c, 2.5, 6, 2);
+    EndLine(*c);
+    WriteInteger(*c, -12);
+  }
+  EXPECT_EQ(piped.str(), "a\f  2.50\n-12");
+  EXPECT_EQ(terminal.str(), "a\x1b[2J\x1b[H  2.50\n-12");
+}
+
+// A line editor in place of the keyboard's stream: its lines are read as typed lines, the
+// stream is not touched, nothing is echoed again, and its end is the end of the keyboard input.
+TEST(KeyboardReads, AtATerminalTheLinesComeFromTheLineEditor) {
+  struct Typed : LineSource {
+    bool ReadLine(std::string& line) override {
+      if (next == std::size(lines)) return false;
+      line = lines[next++];
+      return true;
+    }
+    const char* lines[4] = {"12 x", "s", "  ", "3.5"};
+    std::size_t next = 0;
+  } typed;
+  std::istringstream in("99\n");
+  std::ostringstream out;
+  ConsoleSetup setup{true, true, false};
+  setup.typedLines = &typed;
+  Console console(in, out, setup);
+  // A terminal's console with a line editor, and its keyboard stream looked at afterwards:
+  // RunScripted's piped console gives neither, so StopOf takes the stop.
+  const std::optional<ProgramStop> stop = StopOf([&] {
+    WriteText(console, "N: ");
+    EXPECT_EQ(ReadIntegerNumber(console), 12);
+    EXPECT_EQ(ReadAnswer(console), "s");
+    EXPECT_EQ(ReadRealNumber(console), 3.5);
+    WaitForEnter(console);
+  });
+  ASSERT_TRUE(stop.has_value());
+  EXPECT_EQ(stop->status, kExitEndOfInput);
+  EXPECT_EQ(stop->line, "\nFim das respostas na entrada: programa encerrado.\n");
+  EXPECT_EQ(out.str(), "N: ");
+  EXPECT_EQ(in.tellg(), 0);
+}
+
+TEST(ScreenWrites, ATerminalKeyboardIsNotEchoedAgain) {
+  std::istringstream in("7\n");
+  std::ostringstream out;
+  Console console(in, out, ConsoleSetup{true, true, false});
+  WriteText(console, "? ");
+  EXPECT_EQ(ReadRealNumber(console), 7);
+  EXPECT_EQ(out.str(), "? ");
+}
+
+// Files are read by their bare names in a scratch folder of their own.
+class FileReads : public ::testing::Test {
+ protected:
+  static std::vector<double> ReadValues(const std::string& name, int count) {
+    TextFile file(name, kTestSite);
+    std::vector<double> values;
+    for (int k = 0; k < count; ++k) {
+      values.push_back(ReadReal(file));
+      SkipLine(file);
+    }
+    file.Close();
+    return values;
+  }
+  ScratchWorkingFolder folder_{false};
+};
+
+TEST_F(FileReads, LinesSeparatorsAndEndOfData) {
+  const struct {
+    const char* content;
+    std::vector<double> values;
+  } cases[] = {
+      {"1\r\n2\r\n3\r\n", {1, 2, 3}},
+      {"\r\n  1\r\n\r\n2 text\r\n3\r\n4\r\n", {1, 2, 3}},  // empty lines, text after a value
+      {"1\n2\n3\n", {1, 2, 3}},                           // line feeds alone
+      {"1\r\n2", {1, 2, 0}},                              // the end of the file gives 0
+      {"", {0, 0, 0}},
+      {"1\r\n2\x1a\r\n3\r\n", {1, 2, 0}},  // code 26 ends the data; the number before it counts
+      {"\t1\f\r\n\v2\r\n3", {1, 2, 3}},
+  };
+  for (const auto& c : cases) {
+    folder_.Write("data", c.content);
+    EXPECT_EQ(ReadValues("data", 3), c.values) << c.content;
+  }
+}
+
+TEST_F(FileReads, NumbersAcrossLinesWithoutSkipping) {
+  folder_.Write("data", "1 2\r\n\r\n 3\t4\x1a 5");
+  TextFile file("data", kTestSite);
+  std::vector<double> values;
+  for (int k = 0; k < 6; ++k) values.push_back(ReadReal(file));
+  EXPECT_EQ(values, (std::vector<double>{1, 2, 3, 4, 0, 0}));
+}
+
+TEST_F(FileReads, FailuresAreRunTimeErrors) {
+  const auto codeOf = [](auto&& action) {
+    return RunScripted("", [&](Console&) { action(); }).Status();
+  };
+  const ScriptedRun missing = RunScripted("", [](Console&) { TextFile missing("missing", ErrorSite{0x1234, 0x0056}); });
+  EXPECT_EQ(missing.Status(), 2);
+  EXPECT_THAT(missing.screen, MatchesRegex("Runtime error 002 at 1234:0056\\.\n"));
+  std::filesystem::create_directory("folder");
+  EXPECT_EQ(codeOf([] { TextFile folder("folder", kTestSite); }), 5);
+  EXPECT_EQ(codeOf([] { TextFile path("nowhere/file", kTestSite); }), 2);
+  folder_.Write("bad", "2,5\r\n");
+  EXPECT_EQ(codeOf([] { ReadValues("bad", 1); }), 106);
+}
+
+}  // namespace

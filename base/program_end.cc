@@ -1,0 +1,19 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "base/program_end.h"
+
+#include <ios>
+#include <ostream>
+
+int EndProgram(Console& console, const ProgramStop& stop) {
+  if (stop.screenFailed) return stop.status;
+  try {
+    if (console.KeyboardSource().EchoRowOpen()) EndLine(console);
+    console.Screen() << stop.line << std::flush;
+    return stop.status;
+  } catch (const ProgramStop& failed) {
+    return EndProgram(console, failed);
+  } catch (const std::ios_base::failure&) {
+    return kErrDiskWrite;  // the screen had failed on the way out, and said so then
+  }
+}

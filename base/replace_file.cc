@@ -1,0 +1,191 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Replacing a file: links followed, a temporary file written and flushed, its owner and mode
+// taken from the old file, renamed over it with the stopping signals held back.
+#include "base/replace_file.h"
+
+#include <fcntl.h>
+#include <limits.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "base/program_stop.h"
+#include "base/terminal_guard.h"
+
+namespace {
+
+// Where the store's run-time errors are said to be raised (see ErrorSite).
+constexpr std::uint16_t kSegment = 0x21A8;
+constexpr ErrorSite kLinkTooLong{kSegment, 0x0029};     // a link's target too long to read
+constexpr ErrorSite kTooManyLinks{kSegment, 0x002D};    // a chain of links without an end
+constexpr ErrorSite kStepFailed{kSegment, 0x0058};      // writing, syncing or naming the new file
+constexpr ErrorSite kNoUnnamedFile{kSegment, 0x0060};   // the folder takes no new file
+constexpr ErrorSite kNoNamedFile{kSegment, 0x0068};     // nor a named one
+constexpr ErrorSite kNoFreeName{kSegment, 0x006A};      // every temporary name taken
+constexpr ErrorSite kNoOldFile{kSegment, 0x009F};       // the old file cannot be looked at
+constexpr ErrorSite kNotReplaceable{kSegment, 0x00A1};  // not a regular file, or read-only
+constexpr ErrorSite kNotClosed{kSegment, 0x00AF};       // the new file failed to close
+
+constexpr int kMostLinks = 40;          // as the system follows them
+constexpr int kMostTemporaryNames = 100;
+
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The file that path is, or that its chain of symbolic links ends at (it may not exist yet).
+std::string FollowLinks(std::string path) {
+  for (int hop = 0; hop < kMostLinks; ++hop) {
+    char target[PATH_MAX];
+    const ssize_t length = readlink(path.c_str(), target, sizeof target);
+    if (length <= 0) return path;  // not a link, or nothing there: the next steps tell
+    if (length == static_cast<ssize_t>(sizeof target)) RunTimeError(CreateErrorCode(ENAMETOOLONG), kLinkTooLong);
+    const std::string text(target, static_cast<std::size_t>(length));
+    path = text.front() == '/' ? text : FolderOf(path) + "/" + text;
+  }
+  RunTimeError(CreateErrorCode(ELOOP), kTooManyLinks);
+}
+
+// SIGINT, SIGTERM, SIGHUP and SIGQUIT wait while this lives; the former mask comes back after,
+// and a signal that came meanwhile is taken then.
+class StopSignalsHeld {
+ public:
+  StopSignalsHeld() {
+    sigset_t held;
+    sigemptyset(&held);
+    for (const int signal : kStopSignals) sigaddset(&held, signal);
+    sigprocmask(SIG_BLOCK, &held, &saved_);
+  }
+  ~StopSignalsHeld() { sigprocmask(SIG_SETMASK, &saved_, nullptr); }
+  StopSignalsHeld(const StopSignalsHeld&) = delete;
+  StopSignalsHeld& operator=(const StopSignalsHeld&) = delete;
+
+ private:
+  sigset_t saved_{};
+};
+
+// The new file while it is written: open, and named only once this run has given it its name.
+struct Temporary {
+  int fd = -1;
+  std::string path;
+  bool named = false;
+};
+
+// ".<name>.drenagem-<pid>.tmp" in folder; further attempts add "-<attempt>" after the pid.
+std::string TemporaryPath(const std::string& folder, const std::string& name, int attempt) {
+  std::string path = folder + "/." + name + ".drenagem-" + std::to_string(getpid());
+  if (attempt > 0) {
+    path += '-';
+    path += std::to_string(attempt);
+  }
+  path += ".tmp";
+  return path;
+}
+
+// Stops with the error of the failed step; removes the temporary file if this run named it.
+[[noreturn]] void Abandon(const Temporary& temporary, int code) {
+  if (temporary.fd >= 0) close(temporary.fd);
+  if (temporary.named) unlink(temporary.path.c_str());
+  RunTimeError(code, kStepFailed);
+}
+
+// An unnamed file in folder; a named one where the file system has no unnamed files.
+Temporary CreateTemporary(const std::string& folder, const std::string& name, mode_t mode) {
+  Temporary temporary;
+  temporary.fd = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+  if (temporary.fd >= 0) return temporary;
+  if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+    RunTimeError(CreateErrorCode(errno), kNoUnnamedFile);
+  }
+  for (int attempt = 0; attempt < kMostTemporaryNames; ++attempt) {
+    temporary.path = TemporaryPath(folder, name, attempt);
+    temporary.fd = open(temporary.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (temporary.fd >= 0) {
+      temporary.named = true;
+      return temporary;
+    }
+    if (errno != EEXIST) RunTimeError(CreateErrorCode(errno), kNoNamedFile);
+  }
+  RunTimeError(kErrAccessDenied, kNoFreeName);
+}
+
+// Gives the unnamed file its name: a name already taken belongs to someone else and is skipped.
+void NameTemporary(Temporary& temporary, const std::string& folder, const std::string& name) {
+  const std::string self = "/proc/self/fd/" + std::to_string(temporary.fd);
+  for (int attempt = 0; attempt < kMostTemporaryNames; ++attempt) {
+    temporary.path = TemporaryPath(folder, name, attempt);
+    if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporary.path.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+      temporary.named = true;
+      return;
+    }
+    if (errno != EEXIST) Abandon(temporary, CreateErrorCode(errno));
+  }
+  Abandon(temporary, kErrAccessDenied);
+}
+
+// The old file's owner and group where the process may give them, then its permission bits.
+void TakeOwnerAndMode(const Temporary& temporary, const struct stat& old) {
+  const auto refused = [] { return errno == EPERM || errno == EINVAL; };
+  if (fchown(temporary.fd, old.st_uid, old.st_gid) != 0) {
+    if (!refused()) Abandon(temporary, WriteErrorCode(errno));
+    if (fchown(temporary.fd, static_cast<uid_t>(-1), old.st_gid) != 0 && !refused()) {
+      Abandon(temporary, WriteErrorCode(errno));
+    }
+  }
+  if (fchmod(temporary.fd, old.st_mode & 0777) != 0) Abandon(temporary, WriteErrorCode(errno));
+}
+
+void WriteAll(const Temporary& temporary, std::string_view content) {
+  for (std::size_t done = 0; done < content.size();) {
+    const ssize_t wrote = write(temporary.fd, content.data() + done, content.size() - done);
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) Abandon(temporary, wrote < 0 ? WriteErrorCode(errno) : kErrDiskWrite);
+    done += static_cast<std::size_t>(wrote);
+  }
+}
+
+// The rename on disk too; a folder that cannot be flushed is left as the system keeps it.
+void SyncFolder(const std::string& folder) {
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
+}  // namespace
+
+void ReplaceFile(const std::string& name, std::string_view content) {
+  const std::string target = FollowLinks(name);
+  const std::string folder = FolderOf(target);
+  struct stat old {};
+  const bool replacing = stat(target.c_str(), &old) == 0;
+  if (!replacing && errno != ENOENT) RunTimeError(CreateErrorCode(errno), kNoOldFile);
+  if (replacing && (!S_ISREG(old.st_mode) || access(target.c_str(), W_OK) != 0)) {
+    RunTimeError(kErrAccessDenied, kNotReplaceable);  // not a file, or a read-only one: not replaced
+  }
+  const StopSignalsHeld held;
+  Temporary temporary =
+      CreateTemporary(folder, NameOf(target), replacing ? old.st_mode & 0777 : 0666);
+  if (replacing) TakeOwnerAndMode(temporary, old);
+  WriteAll(temporary, content);
+  if (fsync(temporary.fd) != 0) Abandon(temporary, WriteErrorCode(errno));
+  if (!temporary.named) NameTemporary(temporary, folder, NameOf(target));
+  if (std::rename(temporary.path.c_str(), target.c_str()) != 0) {
+    Abandon(temporary, CreateErrorCode(errno));
+  }
+  const int fd = temporary.fd;
+  temporary = Temporary{};  // it is the file now
+  if (close(fd) != 0) RunTimeError(WriteErrorCode(errno), kNotClosed);
+  SyncFolder(folder);
+}

@@ -1,0 +1,166 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Input positions over the keyboard and text files, and the reading operations on them.
+#include "base/text_source.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <optional>
+
+#include "base/number_text.h"
+
+namespace {
+
+// Where a malformed number is said to be raised (see ErrorSite), whoever reads it.
+constexpr std::uint16_t kSegment = 0xF596;
+constexpr ErrorSite kMalformedReal{kSegment, 0x00DB};
+constexpr ErrorSite kMalformedInteger{kSegment, 0x00E3};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Input sources
+
+int TextSource::Peek() {
+  while (position_ >= buffer_.size()) {
+    if (ended_) return kEndOfInput;
+    buffer_.clear();
+    position_ = 0;
+    if (!FetchMore(buffer_)) {
+      buffer_.clear();
+      ended_ = true;
+      return kEndOfInput;
+    }
+  }
+  return static_cast<unsigned char>(buffer_[position_]);
+}
+
+void TextSource::Advance() {
+  if (position_ < buffer_.size()) ++position_;
+}
+
+// Opened without waiting (a FIFO's open would wait for a writer), looked at, and only a regular
+// file is read, in blocking mode again.
+TextFile::TextFile(const std::string& name, ErrorSite where) : where_(where) {
+  const int fd = open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) RunTimeError(OpenErrorCode(errno), where_);
+  struct stat info {};
+  if (fstat(fd, &info) != 0) {
+    const int err = errno;
+    close(fd);
+    RunTimeError(OpenErrorCode(err), where_);
+  }
+  if (!S_ISREG(info.st_mode)) {
+    close(fd);
+    RunTimeError(kErrAccessDenied, where_);
+  }
+  const int flags = fcntl(fd, F_GETFL);
+  if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 ||
+      (file_ = fdopen(fd, "rb")) == nullptr) {
+    const int err = errno;
+    close(fd);
+    RunTimeError(OpenErrorCode(err), where_);
+  }
+}
+
+TextFile::~TextFile() {
+  if (file_ != nullptr) std::fclose(file_);
+}
+
+void TextFile::Close() {
+  if (file_ == nullptr) return;
+  std::FILE* file = file_;
+  file_ = nullptr;
+  if (std::fclose(file) != 0) RunTimeError(kErrDiskRead, where_);
+}
+
+bool TextFile::FetchMore(std::string& buffer) {
+  if (sawEnd_ || file_ == nullptr) return false;
+  char chunk[4096];
+  const std::size_t got = std::fread(chunk, 1, sizeof chunk, file_);
+  if (got == 0) {
+    if (std::ferror(file_)) RunTimeError(kErrDiskRead, where_);
+    sawEnd_ = true;
+    return false;
+  }
+  buffer.assign(chunk, got);
+  const std::size_t eof = buffer.find('\x1a');  // code 26 ends the data
+  if (eof != std::string::npos) {
+    buffer.resize(eof);
+    sawEnd_ = true;
+  }
+  return !buffer.empty();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading
+
+namespace {
+
+// The text of the next number: separators (codes up to 32) skipped, then the characters up to
+// the next separator. Empty at the end of input; nothing when it is longer than kLongestNumber,
+// and then no more of it is taken.
+std::optional<std::string> NumberText(TextSource& source) {
+  int c = source.Peek();
+  while (c != kEndOfInput && c <= 32) {
+    source.Advance();
+    c = source.Peek();
+  }
+  std::string text;
+  while (c != kEndOfInput && c > 32) {
+    if (text.size() == kLongestNumber) return std::nullopt;
+    text += static_cast<char>(c);
+    source.Advance();
+    c = source.Peek();
+  }
+  return text;
+}
+
+}  // namespace
+
+double ReadReal(TextSource& source) {
+  const std::optional<std::string> text = NumberText(source);
+  if (text && text->empty()) return 0;
+  const std::optional<double> value = text ? ParseReal(*text) : std::nullopt;
+  if (!value) RunTimeError(kErrInvalidNumber, kMalformedReal);
+  return *value;
+}
+
+std::int32_t ReadInteger(TextSource& source) {
+  const std::optional<std::string> text = NumberText(source);
+  if (text && text->empty()) return 0;
+  const std::optional<std::int32_t> value = text ? ParseInteger(*text) : std::nullopt;
+  if (!value) RunTimeError(kErrInvalidNumber, kMalformedInteger);
+  return *value;
+}
+
+char ReadChar(TextSource& source) {
+  const int c = source.Peek();
+  if (c == kEndOfInput) return '\x1a';
+  source.Advance();
+  return static_cast<char>(c);
+}
+
+std::string ReadText(TextSource& source) {
+  std::string text;
+  for (int c = source.Peek(); c != kEndOfInput && c != '\r' && text.size() < 255;
+       c = source.Peek()) {
+    text += static_cast<char>(c);
+    source.Advance();
+  }
+  return text;
+}
+
+void SkipLine(TextSource& source) {
+  for (int c = source.Peek(); c != kEndOfInput; c = source.Peek()) {
+    source.Advance();
+    if (c == '\n') return;  // a line that ends with a line feed alone
+    if (c == '\r') {
+      if (source.Peek() == '\n') source.Advance();
+      return;
+    }
+  }
+}

@@ -1,0 +1,72 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Text read character by character: the keyboard and the data files alike.
+//
+//   Sources   TextSource (a current line and a position in it), TextFile
+//   Reading   ReadReal, ReadInteger, ReadChar, ReadText, SkipLine
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "base/program_stop.h"
+
+// ---------------------------------------------------------------------------------------------
+// Input sources. A source has a current line and a position in it; reads take characters from
+// the position on. At the end of input Peek gives kEndOfInput.
+
+constexpr int kEndOfInput = -1;
+
+// A number's text is at most this long; a longer one is malformed, and is not read further.
+constexpr std::size_t kLongestNumber = 4096;
+
+class TextSource {
+ public:
+  virtual ~TextSource() = default;
+  int Peek();      // next character (0..255), fetching more input when the line is used up
+  void Advance();  // step over the character Peek gave
+
+ protected:
+  // Replaces the used-up buffer with the next part of the input; false at the end of input.
+  virtual bool FetchMore(std::string& buffer) = 0;
+
+ private:
+  std::string buffer_;
+  std::size_t position_ = 0;
+  bool ended_ = false;
+};
+
+// A text file opened for reading by its bare name. Code 26 or the physical end of the file is
+// the end of input. A failure to open or read is a run-time error; so is a name that is not a
+// regular file once its links are followed (a folder, a FIFO, a device: error 5, found without
+// waiting for the FIFO's writer or reading the device).
+class TextFile : public TextSource {
+ public:
+  // where: the place its run-time errors name, that of the code that reads the file.
+  TextFile(const std::string& name, ErrorSite where);
+  ~TextFile() override;
+  TextFile(const TextFile&) = delete;
+  TextFile& operator=(const TextFile&) = delete;
+  void Close();  // closing twice is harmless
+
+ protected:
+  bool FetchMore(std::string& buffer) override;
+
+ private:
+  std::FILE* file_ = nullptr;
+  bool sawEnd_ = false;
+  ErrorSite where_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Reading, from the keyboard or a text file.
+
+// A number is the next text between separators (codes up to 32), in the syntax of ParseReal
+// or ParseInteger. A malformed number, or one longer than kLongestNumber, is run-time error 106;
+// at the end of input the value is 0.
+double ReadReal(TextSource& source);
+std::int32_t ReadInteger(TextSource& source);
+char ReadChar(TextSource& source);             // empty line: '\r'
+std::string ReadText(TextSource& source);      // up to the next CR, at most 255 characters
+void SkipLine(TextSource& source);             // past the next CR (and its LF), or a lone LF

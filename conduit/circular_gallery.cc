@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "conduit/section.h"
 #include "conduit/trial_dialogue.h"
@@ -80,22 +81,21 @@ void WriteTooSmallPipe(Console& console, const PipeCapacity& capacity) {
 }
 
 // The screen of a diameter's trial, in place of ShowTrial: its verdicts of its own. It begins
-// with an empty line; gives the Te shown, or kNoFlowTime.
-double ShowDiameterTrial(Console& console, const DiameterTrial& trial) {
+// with an empty line.
+void ShowDiameterTrial(Console& console, const DiameterTrial& trial) {
   EndLine(console);
   switch (trial.verdict) {
     case GalleryVerdict::kPasses:
     case GalleryVerdict::kNormalDepth:
-      WriteTrialResults(console, trial.results, kScreen);
-      return trial.results.Te;
+      WriteTrialResults(console, trial.shown, kScreen);
+      return;
     case GalleryVerdict::kTooSmall:
       WriteTooSmallPipe(console, trial.capacity);
-      return kNoFlowTime;
+      return;
     case GalleryVerdict::kNoResult:
       break;
   }
   WriteFailedTrial(console, TrialOutcome::kOutOfRange);
-  return kNoFlowTime;
 }
 
 }  // namespace
@@ -122,14 +122,19 @@ DiameterTrial TryDiameter(double n, double L, double Q, double S, double D) {
     trial.verdict = shown ? GalleryVerdict::kTooSmall : GalleryVerdict::kNoResult;
     return trial;
   }
-  trial.results = GalleryTrial(n, L, Q, S, D);
-  if (trial.results.outcome == TrialOutcome::kSettled && trial.results.TETA <= kFullAngle) {
+  trial.passes = GalleryTrial(n, L, Q, S, D);
+  if (trial.passes.outcome == TrialOutcome::kSettled && trial.passes.TETA <= kFullAngle) {
     trial.verdict = GalleryVerdict::kPasses;
+    trial.shown = trial.passes;
     return trial;
   }
+  const std::optional<double> angle = NormalDepthAngle(n, Q, S, D);
+  if (!angle) return trial;  // kNoResult
   // the values at the normal depth, each as written: order kept for the printed digits
-  GalleryResults& normal = trial.results;
-  normal.TETA = NormalDepthAngle(n, Q, S, D);
+  GalleryResults& normal = trial.shown;
+  normal.outcome = TrialOutcome::kSettled;  // found by the root finder, not by the passes
+  normal.passes = trial.passes.passes;
+  normal.TETA = *angle;
   // wetted area of the segment A = D^2 (TETA - sin TETA) / 8, m2
   const double A = ((D * D) * AngleLessSine(normal.TETA)) / 8;
   // continuity V = Q / A, m/s (Manning's velocity at the normal depth)
@@ -143,7 +148,7 @@ DiameterTrial TryDiameter(double n, double L, double Q, double S, double D) {
   return trial;
 }
 
-void SizeCircularGallery(Console& console, double& Te, double n, double L, double Q) {
+std::vector<ReachTrial> SizeCircularGallery(Console& console, double n, double L, double Q) {
   const TrialDialogue dialogue = {
       .kept = {"Entre com a declividade do trecho, em m/m: ",
                "A declividade deve ser maior que zero."},
@@ -157,7 +162,9 @@ void SizeCircularGallery(Console& console, double& Te, double n, double L, doubl
         WriteDiameterGuide(guided, MinimumDiameter(n, Q, S));
       },
   };
-  RunTrials(console, Te, dialogue, [&](double S, double D) {
-    return ShowDiameterTrial(console, TryDiameter(n, L, Q, S, D));
+  return RunTrials(console, dialogue, [&](double S, double D) {
+    const DiameterTrial trial = TryDiameter(n, L, Q, S, D);
+    ShowDiameterTrial(console, trial);
+    return TrialOfGallery(D, S, trial);
   });
 }

@@ -36,9 +36,10 @@ enum class GalleryVerdict {
 
 struct DiameterTrial {
   GalleryVerdict verdict = GalleryVerdict::kNoResult;
-  PipeCapacity capacity;   // Qmax and Qp of the diameter
-  GalleryResults results;  // the values shown (kPasses, kNormalDepth); its outcome and passes
-                           // tell how the successive approximations ended
+  PipeCapacity capacity;  // Qmax and Qp of the diameter
+  GalleryResults passes;  // the successive approximations as they ended (none when kTooSmall)
+  GalleryResults shown;   // the values shown: the passes' (kPasses) or the normal depth's
+                          // (kNormalDepth)
 };
 
 // The trial for diameter D (m) and slope S (m/m), with Manning's n, reach length L (m) and

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "conduit/rectangular_ditch.h"
 
+#include "conduit/ditch_height.h"
 #include "conduit/section.h"
 #include "conduit/trial_dialogue.h"
 
@@ -44,10 +45,12 @@ RectangularResults RectangularTrial(double n, double L, double Q, double b, doub
       DeriveDitchHeight<RectangularResults>, kShownValues);
 }
 
-void SizeRectangularDitch(Console& console, double& Te, double n, double L, double Q) {
+std::vector<ReachTrial> SizeRectangularDitch(Console& console, double n, double L, double Q) {
   const TrialDialogue dialogue = DitchDialogue(
       {"Entre com o valor da base da vala, em metros: ", "A base deve ser maior que zero."});
-  RunTrials(console, Te, dialogue, [&](double b, double S) {
-    return ShowTrial(console, RectangularTrial(n, L, Q, b, S), kScreen);
+  return RunTrials(console, dialogue, [&](double b, double S) {
+    const RectangularResults trial = RectangularTrial(n, L, Q, b, S);
+    ShowTrial(console, trial, kScreen);
+    return TrialOfRectangle(b, S, trial);
   });
 }

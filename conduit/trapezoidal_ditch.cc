@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "conduit/ditch_height.h"
 #include "conduit/section.h"
 #include "conduit/trial_dialogue.h"
 
@@ -60,7 +61,7 @@ TrapezoidalResults TrapezoidalTrial(double n, double L, double Q, double b, doub
       DeriveDitchHeight<TrapezoidalResults>, kShownValues);
 }
 
-void SizeTrapezoidalDitch(Console& console, double& Te, double n, double L, double Q) {
+std::vector<ReachTrial> SizeTrapezoidalDitch(Console& console, double n, double L, double Q) {
   // the base prompt is not on a cleared screen: after a yes to the base question it follows the
   // answer, below the results of the trial before
   const TrialDialogue dialogue =
@@ -68,7 +69,9 @@ void SizeTrapezoidalDitch(Console& console, double& Te, double n, double L, doub
                      .refusal = "A base nao pode ser negativa.",
                      .zeroAccepted = true,
                      .clearFirst = false});
-  RunTrials(console, Te, dialogue, [&](double b, double S) {
-    return ShowTrial(console, TrapezoidalTrial(n, L, Q, b, S), kScreen);
+  return RunTrials(console, dialogue, [&](double b, double S) {
+    const TrapezoidalResults trial = TrapezoidalTrial(n, L, Q, b, S);
+    ShowTrial(console, trial, kScreen);
+    return TrialOfTrapezoid(b, S, trial);
   });
 }

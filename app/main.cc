@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <clocale>
+#include <cstdlib>
 #include <csignal>
 #include <cstdio>
 #include <iostream>
@@ -39,6 +40,7 @@ int main(int argc, char* argv[]) {
   ConsoleSetup setup;
   setup.screenIsTerminal = isatty(STDOUT_FILENO) == 1;
   setup.keyboardIsTerminal = isatty(STDIN_FILENO) == 1;
+  setup.clock = &ProgramClock(std::getenv(kTestClockVariable));  // real but under the tests
 
   // Typed at a terminal that also shows the screen, the answers go through the line editor,
   // which needs the text of the row each prompt is on. Otherwise the screen is standard output

@@ -75,7 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::istringstream keys(std::string(reinterpret_cast<const char*>(data), size));
   std::ostringstream screen;
   // A terminal keyboard: nothing is echoed, so the screen holds only the program's own text.
-  Console console(keys, screen, ConsoleSetup{false, true, false});
+  InstantClock clock;
+  Console console(keys, screen, ConsoleSetup{false, true, &clock});
   int status = -1;
   try {
     RunMainMenu(console);

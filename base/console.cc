@@ -3,10 +3,8 @@
 // The console: the keyboard, the screen writes and the phrases of the dialogue.
 #include "base/console.h"
 
-#include <chrono>
 #include <istream>
 #include <ostream>
-#include <thread>
 
 Keyboard::Keyboard(std::istream& in, std::ostream& screen, bool echo, LineSource* typedLines)
     : in_(in), screen_(screen), echo_(echo), typedLines_(typedLines) {}
@@ -76,7 +74,7 @@ Console::Console(std::istream& keys, std::ostream& screen, ConsoleSetup setup)
 
 void Console::WaitMilliseconds(int ms) {
   screen_.flush();
-  if (setup_.realTimeWaits) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+  setup_.clock->Wait(ms);
 }
 
 void ClearScreen(Console& console) {

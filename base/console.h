@@ -13,6 +13,7 @@
 //   Stopping      base/program_stop.h (any read or write may stop the program): ProgramStop,
 //                 StopProgram, the exit statuses, ErrorSite, RunTimeError, the error codes,
 //                 the errno mappings
+//   Time          base/clock.h: the clock the timed waits go through
 //   Numbers       base/number_text.h: ParseReal, ParseInteger (the syntaxes ReadReal and
 //                 ReadInteger accept), FormatFixed (the text WriteFixed writes)
 // A file that needs only the stop, the number texts or a text file includes that header alone.
@@ -24,6 +25,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/clock.h"
 #include "base/number_text.h"
 #include "base/program_stop.h"
 #include "base/text_source.h"
@@ -67,7 +69,7 @@ class Keyboard : public TextSource {
 struct ConsoleSetup {
   bool screenIsTerminal = false;    // clear with ANSI sequences; otherwise a form feed
   bool keyboardIsTerminal = false;  // the terminal echoes; otherwise each line is echoed
-  bool realTimeWaits = true;        // false: timed waits return at once (tests, fuzzing)
+  Clock* clock = &TheSystemClock();  // the timed waits (an InstantClock in tests and fuzzing)
   LineSource* typedLines = nullptr; // at a terminal: the line editor the keyboard reads through
 };
 

@@ -166,21 +166,21 @@ TEST(KeyboardReads, AFailedReadIsNotTheEndOfTheAnswers) {
   FailingInput device(false), memory(true);
   std::istream fromDevice(&device), fromMemory(&memory);
   std::ostringstream screen;
-  Console console(fromDevice, screen, ConsoleSetup{false, false, false});
+  Console console(fromDevice, screen, ConsoleSetup{false, false});
   // The keyboard is a failing stream, which RunScripted's typed lines cannot be: StopOf takes
   // the stop.
   const std::optional<ProgramStop> stop = StopOf([&] { ReadAnswer(console); });
   ASSERT_TRUE(stop.has_value()) << "a failed read gave an answer";
   EXPECT_EQ(stop->status, kErrDiskRead);
-  Console short_of_memory(fromMemory, screen, ConsoleSetup{false, false, false});
+  Console short_of_memory(fromMemory, screen, ConsoleSetup{false, false});
   EXPECT_THROW(ReadAnswer(short_of_memory), std::bad_alloc);  // the entry point's error 203
 }
 
 TEST(ScreenWrites, ClearIsAFormFeedOffATerminalAndAnAnsiSequenceOnOne) {
   std::istringstream in;
   std::ostringstream piped, terminal;
-  Console off(in, piped, ConsoleSetup{false, false, false});
-  Console on(in, terminal, ConsoleSetup{true, true, false});
+  Console off(in, piped, ConsoleSetup{false, false});
+  Console on(in, terminal, ConsoleSetup{true, true});
   for (Console* c : {&off, &on}) {
     WriteText(*c, "a");
     ClearScreen(*c);
@@ -206,7 +206,7 @@ TEST(KeyboardReads, AtATerminalTheLinesComeFromTheLineEditor) {
   } typed;
   std::istringstream in("99\n");
   std::ostringstream out;
-  ConsoleSetup setup{true, true, false};
+  ConsoleSetup setup{true, true};
   setup.typedLines = &typed;
   Console console(in, out, setup);
   // A terminal's console with a line editor, and its keyboard stream looked at afterwards:
@@ -228,7 +228,7 @@ TEST(KeyboardReads, AtATerminalTheLinesComeFromTheLineEditor) {
 TEST(ScreenWrites, ATerminalKeyboardIsNotEchoedAgain) {
   std::istringstream in("7\n");
   std::ostringstream out;
-  Console console(in, out, ConsoleSetup{true, true, false});
+  Console console(in, out, ConsoleSetup{true, true});
   WriteText(console, "? ");
   EXPECT_EQ(ReadRealNumber(console), 7);
   EXPECT_EQ(out.str(), "? ");

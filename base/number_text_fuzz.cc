@@ -49,7 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The same text typed at the keyboard: numbers are read or the program stops cleanly.
   std::istringstream keys(text);
   std::ostringstream screen;
-  Console console(keys, screen, ConsoleSetup{false, false, false});
+  InstantClock clock;
+  Console console(keys, screen, ConsoleSetup{false, false, &clock});
   try {
     for (;;) {
       ReadRealNumber(console);

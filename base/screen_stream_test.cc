@@ -66,7 +66,7 @@ TEST(Screen, AFailedWriteStopsTheProgramThenAndThereAndOnce) {
   ASSERT_GE(full, 0);
   ScreenStream screen(full);
   std::istringstream keys;
-  Console console(keys, screen, ConsoleSetup{false, false, false});
+  Console console(keys, screen, ConsoleSetup{false, false});
   CapturedErrors errors;
   // The console writes to the failing screen itself, which RunScripted's screen in memory
   // cannot be: StopOf takes the stop.

@@ -32,7 +32,8 @@ void NumberReader(benchmark::State& state) {
   for (auto _ : state) {
     std::istringstream keys(lines);
     std::ostringstream screen;
-    Console console(keys, screen, ConsoleSetup{false, true, false});
+    InstantClock clock;
+    Console console(keys, screen, ConsoleSetup{false, true, &clock});
     for (int k = 0; k < 100; ++k) {
       benchmark::DoNotOptimize(ReadRealNumber(console));
       benchmark::DoNotOptimize(ReadRealNumber(console));
@@ -72,7 +73,8 @@ void TitleCard(benchmark::State& state) {
   std::istringstream keys;
   for (auto _ : state) {
     std::ostringstream screen;
-    Console console(keys, screen, ConsoleSetup{true, false, false});
+    InstantClock clock;
+    Console console(keys, screen, ConsoleSetup{true, false, &clock});
     TerminalPresenter presenter(console, TerminalSize{80, 25});
     GraphicsDisplay display(presenter);
     ShowTitleScreen(console, display);

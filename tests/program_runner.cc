@@ -16,6 +16,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "base/clock.h"
 #include "tests/scripted_console.h"
 
 namespace fs = std::filesystem;
@@ -91,6 +92,7 @@ ProgramRun RunProgram(const std::string& answers, const ScratchFolder& folder, i
   argv.push_back(nullptr);
   const pid_t child = fork();
   if (child == 0) {
+    setenv(kTestClockVariable, kInstantClock.data(), 1);  // the title card's waits return at once
     dup2(inFd, STDIN_FILENO);
     dup2(screen[1], STDOUT_FILENO);
     dup2(screen[1], STDERR_FILENO);

@@ -14,6 +14,7 @@
 struct ScriptedRun {
   std::string screen;               // everything written, the stop line included
   std::optional<ProgramStop> stop;  // set when the dialogue stopped the program
+  std::vector<int> waits;           // the timed waits asked of the clock (ms), in order
   int Status() const { return stop ? stop->status : -1; }
   std::vector<std::string> Pages() const;  // the screens between clears
 };
@@ -46,15 +47,18 @@ std::optional<ProgramStop> StopOf(Action&& action) {
 }
 
 // Runs dialogue(console) with the given keyboard lines, as a piped session sees them: each
-// line taken is echoed, clears are form feeds, timed waits return at once.
+// line taken is echoed, clears are form feeds, timed waits return at once (on an InstantClock,
+// which keeps what they asked for).
 template <typename Dialogue>
 ScriptedRun RunScripted(const std::string& keys, Dialogue&& dialogue) {
   std::istringstream in(keys);
   std::ostringstream out;
-  Console console(in, out, ConsoleSetup{false, false, false});
+  InstantClock clock;
+  Console console(in, out, ConsoleSetup{false, false, &clock});
   ScriptedRun run;
   run.stop = StopOf([&] { dialogue(console); });
   if (run.stop) EndProgram(console, *run.stop);
   run.screen = out.str();
+  run.waits = clock.Waits();
   return run;
 }

@@ -9,7 +9,6 @@
 
 #include <array>
 #include <bit>
-#include <chrono>
 #include <cstdlib>
 #include <ostream>
 #include <vector>
@@ -272,25 +271,19 @@ void TerminalPresenter::Close() {
 }
 
 void TerminalPresenter::Wait(Console& console, int ms) {
-  if (!onScreen_ || !console.Setup().realTimeWaits) {
+  if (!onScreen_) {
     console.WaitMilliseconds(ms);
     return;
   }
   console.Screen().flush();
-  using Clock = std::chrono::steady_clock;
-  const Clock::time_point end = Clock::now() + std::chrono::milliseconds(ms);
   sigset_t resize;
   sigemptyset(&resize);
   sigaddset(&resize, SIGWINCH);
-  for (Clock::time_point now = Clock::now(); now < end; now = Clock::now()) {
-    const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(end - now).count();
-    const timespec timeout{static_cast<time_t>(left / 1000000000),
-                           static_cast<long>(left % 1000000000)};
-    if (sigtimedwait(&resize, nullptr, &timeout) != SIGWINCH) continue;
+  console.Setup().clock->WaitTakingSignals(ms, resize, [this](int) {
     if (const std::optional<TerminalSize> size = ReportedTerminalSize()) graphicsSize_ = size;
     console_.Screen() << "\x1b[0;40m\x1b[2J";
     Draw();
-  }
+  });
 }
 
 // ---------------------------------------------------------------------------------------------

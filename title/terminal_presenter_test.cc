@@ -10,7 +10,6 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -147,7 +146,7 @@ TEST(TerminalGraphics, ThePresenterEntersAndLeavesGraphicsOnATerminalOnly) {
   {
     std::istringstream keys;
     std::ostringstream screen;
-    Console console(keys, screen, ConsoleSetup{true, true, false});
+    Console console(keys, screen, ConsoleSetup{true, true});
     TerminalPresenter presenter(console, TerminalSize{80, 25});
     ASSERT_TRUE(presenter.Open());
     EXPECT_EQ(screen.str(), "\x1b[?25l\x1b[0;40m\x1b[2J");
@@ -161,7 +160,7 @@ TEST(TerminalGraphics, ThePresenterEntersAndLeavesGraphicsOnATerminalOnly) {
   {
     std::istringstream keys;
     std::ostringstream screen;
-    Console console(keys, screen, ConsoleSetup{false, false, false});
+    Console console(keys, screen, ConsoleSetup{false, false});
     TerminalPresenter presenter(console);  // off a terminal: drawn off screen
     ASSERT_TRUE(presenter.Open());
     presenter.Show(card);
@@ -235,26 +234,26 @@ TEST(TerminalGraphics, TheAsciiCardIsTheBrailleCardWithAsciiStrokes) {
 }
 
 // A resize while the card waits draws it again at the size the terminal then reports (none
-// here, off a terminal: the size it had); the seven seconds are kept whatever happens.
+// here, off a terminal: the size it had); the whole wait is asked of the clock whatever happens.
 TEST(TerminalGraphics, AResizeDuringTheWaitDrawsTheScreenAgain) {
   const Framebuffer card = DrawCard();
   std::istringstream keys;
   std::ostringstream screen;
-  Console console(keys, screen, ConsoleSetup{true, true, true});
+  InstantClock clock;  // takes the resize already pending, as the real one would
+  Console console(keys, screen, ConsoleSetup{true, true, &clock});
   TerminalPresenter presenter(console, TerminalSize{80, 25});
   ASSERT_TRUE(presenter.Open());
   presenter.Show(card);
   screen.str("");
   raise(SIGWINCH);  // held back until the wait takes it
-  const auto start = std::chrono::steady_clock::now();
   presenter.Wait(console, 300);
-  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
   EXPECT_EQ(screen.str(), "\x1b[0;40m\x1b[2J" +
                               RenderFramebuffer(card, ReportedTerminalSize().value_or(
                                                           TerminalSize{80, 25})));
   screen.str("");
   presenter.Wait(console, 50);
   EXPECT_EQ(screen.str(), "");  // no resize, nothing drawn
+  EXPECT_EQ(clock.Waits(), (std::vector<int>{300, 50}));
   presenter.Close();
   sigset_t blocked;
   pthread_sigmask(SIG_BLOCK, nullptr, &blocked);

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -54,7 +53,7 @@ TEST(TitleScreen, AFailedDisplayEndsTheProgramAtTheFirstPixel) {
 TEST(TitleScreen, ATerminalWithoutGraphicsIsAFailedDisplay) {
   std::istringstream keys;
   std::ostringstream screen;
-  Console console(keys, screen, ConsoleSetup{true, false, false});
+  Console console(keys, screen, ConsoleSetup{true, false});
   TerminalPresenter presenter(console, std::nullopt);
   GraphicsDisplay display(presenter);
   const std::optional<ProgramStop> stop = StopOf([&] { ShowTitleScreen(console, display); });
@@ -65,16 +64,14 @@ TEST(TitleScreen, ATerminalWithoutGraphicsIsAFailedDisplay) {
 }
 
 // Off a terminal the card is drawn off screen: nothing reaches the screen, the keyboard is not
-// read, and the seven seconds still pass.
+// read, and the clock is still asked for the seven seconds, once.
 TEST(TitleScreen, OffATerminalNothingIsShownButTheWaitIsKept) {
   std::istringstream keys("10\n");
   std::ostringstream screen;
-  Console console(keys, screen, ConsoleSetup{false, false, true});
-  const auto start = std::chrono::steady_clock::now();
+  InstantClock clock;
+  Console console(keys, screen, ConsoleSetup{false, false, &clock});
   ShowTitleScreen(console);
-  const auto waited = std::chrono::steady_clock::now() - start;
-  EXPECT_GE(waited, std::chrono::milliseconds(7000));
-  EXPECT_LT(waited, std::chrono::milliseconds(9000));
+  EXPECT_EQ(clock.Waits(), std::vector<int>{7000});
   EXPECT_EQ(screen.str(), "");
   EXPECT_EQ(ReadIntegerNumber(console), 10);
 }

@@ -136,32 +136,8 @@ const std::string kGalleryResultsPage =
            "O valor do tempo de escoamento vale: Te=    0.881min", "", "", ""}) +
     "Outro diametro (S/N) ? ";
 
-TEST(ReachSizing, CircularGalleryFromOneCatchment) {
-  const ProgramRun run = RunOption3(kConstants + "S\n0.5\n15\n100\n\n0.013\nG\n0.005\n0.8\n" +
-                                    "\n\n\nN\nN\n\n");
-  ASSERT_EQ(run.status, 0) << run.output;
-  const Pages pages = run.Pages();
-  const std::vector<std::string> expected = {
-      kConstantsPages[0],
-      kConstantsPages[1] + "S\n",
-      "Entre com a vazao da bacia contribuinte, em m3/s: 0.5\n\n"
-      "Entre com o tempo de entrada no sistema, em min: 15\n\n"
-      "Entre com o comprimento do trecho, em metros: 100\n",
-      kManningFirstPage + "\n",
-      kManningSecondPage + "0.013\n",
-      kSectionPrompt + "G\n",
-      "",
-      "Entre com a declividade do trecho, em m/m: 0.005\n",
-      kGalleryDiameterPage + "0.8\n\n",
-      "\nO valor da velocidade eh: V=  1.891396m/s\n" + kVelocityPrompt + "\n",
-      kVelocityFirstPage + "\n",
-      kVelocitySecondPage + "\n",
-      kGalleryResultsPage + "N\n",
-      "Outra declividade (S/N) ? N\n",
-      EndOfReachPage("  65.827", "  15.881") + "\n",
-  };
-  EXPECT_TRUE(SamePages(OptionPages(pages, "3"), expected));  // every screen of option 3
-}
+// Every screen of option 3 for the gallery's worked example from one catchment is the golden
+// session gallery_one_catchment.
 
 // The worked example of the rectangular ditch (Q 0.5, L 150, n 0.015, b 0.8, S 0.005). The end of
 // the reach, tc = 10 + 150 / (60 V) = 11.563 min and i = 40 (tc / 60 + 0.25)^-0.75 = 73.700 mm/h,

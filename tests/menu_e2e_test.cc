@@ -12,61 +12,16 @@
 #include <string>
 #include <vector>
 
+#include "tests/golden.h"
 #include "tests/program_runner.h"
+#include "tests/scripted_console.h"
 #include "tests/screen_pages.h"
 
 namespace {
 
-const std::string kMenu =
-    "\n"
-    "****************************************************************************\n"
-    "                               MENU DE OPCOES\n"
-    "****************************************************************************\n"
-    "\n"
-    "1. OBTENCAO DA EQUACAO DAS CHUVAS\n"
-    "   Dados de entrada: - valores de precipitacao fornecidos pela SERK\n"
-    "                     - classe da cidade, funcao da latitude e longitude\n"
-    "   Saida: parametros A, B e C da equacao das chuvas\n"
-    "\n"
-    "2. CALCULO DE UMA BACIA\n"
-    "   Dados de entrada: parametros A,B e C da eq. das chuvas (opcional)\n"
-    "   Saida: vazao da bacia (q), intensidade da chuva (i), tempo de entrada (ti)\n"
-    "\n"
-    "3. DIMENSIONAMENTO DE UM CONDUTO LIVRE\n"
-    "   Dados de entrada: - parametros A, B e C da eq. das chuvas (opcional)\n"
-    "                     - vazao (q), tempo de entrada (ti) e tipo de sistema:\n"
-    "                       Galeria Circular, Vala Trapezoidal ou Retangular\n"
-    "   Saida: dimensoes do sistema, velocidade, tempo de escoamento (te), tempo\n"
-    "          de concentracao (tc), intensidade da chuva (i) no fim do trecho\n"
-    "\n"
-    "4. SAIDA DO MENU\n"
-    "\n"
-    "\n"
-    "                               OPCAO: ";
-
-const std::string kUsage =
-    "Uso: drenagem                  abre o menu de opcoes\n"
-    "     drenagem < respostas.txt  le as respostas de um arquivo, uma por linha\n"
-    "     drenagem --help           mostra este texto\n"
-    "     drenagem --version        mostra a versao\n"
-    "\n"
-    "Projeto hidrologico e hidraulico da drenagem superficial de aeroportos: 1. a\n"
-    "equacao das chuvas, 2. a vazao de uma bacia, 3. o dimensionamento de um conduto\n"
-    "livre, numa tela de texto de 80 x 25.\n"
-    "\n"
-    "Trabalha na pasta atual: as constantes A, B e C ficam no arquivo abc, e a\n"
-    "opcao 1 le os arquivos de dados GUMBEL.TXT, PORC1H.TXT e PORC6MIN.TXT, que se\n"
-    "copiam da instalacao para a pasta de cada projeto.\n"
-    "\n"
-    "Com as respostas na entrada padrao, cada linha lida e repetida na saida e cada\n"
-    "limpeza de tela e um avanco de pagina (form feed).\n"
-    "\n"
-    "Status de saida: 0 fim pela opcao 4; 1 sem modo grafico para a tela de abertura\n"
-    "(TERM ausente ou \"dumb\", ou terminal pequeno); 99 fim das respostas na entrada;\n"
-    "2 a 207 erro de execucao, com a linha \"Runtime error NNN at XXXX:XXXX.\"; 129,\n"
-    "130, 131 ou 143 interrompido por SIGHUP, SIGINT, SIGQUIT ou SIGTERM.\n"
-    "\n"
-    "Mais em: man drenagem\n";
+// The menu, then option 4 and the last clear; the usage (tests/golden/, see its README).
+const std::string kMenuThenQuit = ReadGolden("menu_quit.screen").value_or("(missing)");
+const std::string kUsage = ReadGolden("help.screen").value_or("(missing)");
 
 // --version and --help answer without reading the answers or touching the folder; any other
 // argument, wherever it stands, is ignored and the menu runs as without arguments.
@@ -76,7 +31,7 @@ TEST(CommandLine, TheTwoOptionsAnswerAndEveryOtherArgumentIsIgnored) {
     std::string output;
   };
   const std::string version = "drenagem " DRENAGEM_VERSION "\n";
-  const std::string menu = "\f" + kMenu + "4\n\f";
+  const std::string& menu = kMenuThenQuit;
   const Case cases[] = {
       {{"--version"}, version},
       {{"--version", "--help"}, version},
@@ -110,11 +65,17 @@ TEST(CommandLine, UsageFitsOneScreenInPlainAscii) {
   for (const char c : kUsage) EXPECT_TRUE(c == '\n' || (c >= ' ' && c <= '~')) << int{c};
 }
 
-TEST(MainMenu, ScreenIsTheTwentyFiveRowsThenOptionFourEndsCleanly) {
-  ScratchFolder folder;
-  const ProgramRun run = RunProgram("4\n", folder);
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.output, "\f" + kMenu + "4\n\f");
+// The menu's screen is the whole 80 x 25 terminal: 24 rows, then the prompt row that holds the
+// answer (the screen of tests/golden/menu_quit.screen, between its two clears).
+TEST(MainMenu, ScreenIsTheTwentyFiveRows) {
+  const std::vector<std::string> pages = SplitAtClears(kMenuThenQuit);
+  ASSERT_EQ(pages.size(), 3u);
+  std::istringstream screen(pages[1]);
+  std::vector<std::string> rows;
+  for (std::string row; std::getline(screen, row);) rows.push_back(row);
+  ASSERT_EQ(rows.size(), 25u);
+  for (const std::string& row : rows) EXPECT_LE(row.size(), 80u) << row;
+  EXPECT_EQ(rows.back(), "                               OPCAO: 4");
 }
 
 TEST(MainMenu, AnswersThatEndTheProgram) {
@@ -127,20 +88,8 @@ TEST(MainMenu, AnswersThatEndTheProgram) {
   }
 }
 
-TEST(MainMenu, OtherNumbersRedrawTheMenuWithoutMessage) {
-  ScratchFolder folder;
-  const ProgramRun run = RunProgram("0\n5\n-1\n4\n", folder);
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.output, "\f" + kMenu + "0\n\f" + kMenu + "5\n\f" + kMenu + "-1\n\f" + kMenu +
-                            "4\n\f");
-}
-
-TEST(MainMenu, EmptyLinesAtThePromptAreNotAnAnswer) {
-  ScratchFolder folder;
-  const ProgramRun run = RunProgram("\n   \n4\n", folder);
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.output, "\f" + kMenu + "\n   \n4\n\f");
-}
+// Other numbers redraw the menu without a message, and empty lines are not an answer: the golden
+// sessions menu_other_numbers and menu_empty_lines.
 
 TEST(MainMenu, MalformedNumbersStopWithRunTimeError106) {
   for (const char* answer : {"2x", "1,0", "a", "2147483648", "4.0"}) {

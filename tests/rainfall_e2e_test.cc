@@ -33,12 +33,6 @@ const std::string kSeriesPage =
     "Entre com os valores de precipitacao, em mm:\n" +
     kSeries;
 
-const std::string kStatisticsLines =
-    "\n"
-    "O valor medio das precipitacoes e igual a  105.74mm\n"
-    "O desvio padrao dos valores e igual a  20.55mm\n"
-    "\n";
-
 // The text after "label" up to the end of its line.
 std::string FieldAfter(const std::string& page, const std::string& label) {
   const std::size_t start = page.find(label);
@@ -47,6 +41,9 @@ std::string FieldAfter(const std::string& page, const std::string& label) {
   return page.substr(from, page.find('\n', from) - from);
 }
 
+// Every byte of the screens of zone D with T = 25 and of zone e with T = 10 (a lower-case zone
+// selects its row) is a golden session (rainfall_zone_d, rainfall_zone_e); here, abc holds the
+// constants as the results screen prints them.
 TEST(RainfallEquationProgram, TenYearsOfMaximaStoreThePrintedConstants) {
   ScratchFolder folder;
   const ProgramRun run = RunProgram("1\n10\n" + kSeries + "D\n25\n\n4\n", folder);
@@ -56,40 +53,9 @@ TEST(RainfallEquationProgram, TenYearsOfMaximaStoreThePrintedConstants) {
   // Option 1 shows two screens, the series and the results, then the menu is answered 4.
   const std::string results = PageWith(pages, "A EQUACAO DAS CHUVAS tem");
   EXPECT_TRUE(SamePages(OptionPages(pages, "1"), {kSeriesPage, results}));
-  EXPECT_TRUE(run.output.ends_with("OPCAO: 4\n\f"));
-  EXPECT_EQ(results,
-            kStatisticsLines +
-                "Entre com a ZONA, funcao da latitude e longitude da cidade: D\n"
-                "\n\n"
-                "Entre com o TEMPO DE RECORRENCIA adotado (5,10,15,20,25,50 ou 100 anos): 25\n"
-                "\n"
-                "Da tabela de fatores de frequencia (K) de GUMBEL, obtemos: k = 2.847\n"
-                "\n"
-                "Precipitacao maxima provavel =  180.68mm/24h\n"
-                "\n"
-                "Porcentagem referente a chuva de 1h: 41.1 %\n"
-                "Porcentagem referente a chuva de 6min: 11.2 %\n"
-                "\n"
-                "Intensidade para duracao de 6min:  202.36mm/h\n"
-                "Intensidade para duracao de 1h:   74.26mm/h\n"
-                "Intensidade para duracao de 24h:    7.53mm/h\n"
-                "\n\n\n\n"
-                "A EQUACAO DAS CHUVAS tem as seguintes constantes:\n"
-                "\n"
-                "O valor da constante A e igual a:   87.3748\n"
-                "\n"
-                "O valor da constante B e igual a:   -0.7690\n"
-                "\n"
-                "O valor da constante C e igual a:    0.2355\n"
-                "\n\n\n"
-                "Tecle ENTER para voltar ao menu...\n");
-  const std::string abc = folder.Read("abc");
-  EXPECT_EQ(abc, "  87.3748\r\n  -0.7690\r\n   0.2355\r\n");
-  EXPECT_EQ(abc, FieldAfter(results, "constante A e igual a: ") + "\r\n" +
-                     FieldAfter(results, "constante B e igual a: ") + "\r\n" +
-                     FieldAfter(results, "constante C e igual a: ") + "\r\n");
-  EXPECT_EQ(folder.Names(),
-            (std::vector<std::string>{"GUMBEL.TXT", "PORC1H.TXT", "PORC6MIN.TXT", "abc"}));
+  EXPECT_EQ(folder.Read("abc"), FieldAfter(results, "constante A e igual a: ") + "\r\n" +
+                                    FieldAfter(results, "constante B e igual a: ") + "\r\n" +
+                                    FieldAfter(results, "constante C e igual a: ") + "\r\n");
 }
 
 TEST(RainfallEquationProgram, MissingSixMinuteFileStopsAfterTheOneHourPercentage) {
@@ -110,41 +76,6 @@ TEST(RainfallEquationProgram, MissingSixMinuteFileStopsAfterTheOneHourPercentage
                   "Porcentagem referente a chuva de 1h: 41\\.1 %\n"
                   "Runtime error 002 at [0-9A-F]{4}:[0-9A-F]{4}\\.\n"));
   EXPECT_EQ(folder.Read("abc"), "  10.0000\r\n  -0.5000\r\n   0.1000\r\n");
-}
-
-TEST(RainfallEquationProgram, LowerCaseZoneSelectsTheZoneRow) {
-  ScratchFolder folder;
-  const ProgramRun run = RunProgram("1\n10\n" + kSeries + "e\n10\n\n4\n", folder);
-  EXPECT_FALSE(run.timedOut);
-  EXPECT_EQ(run.status, 0);
-  // Zone E, T = 10: one-hour 43.6 %, six-minute 12.6 % in the shipped tables.
-  EXPECT_EQ(PageWith(run.Pages(), "A EQUACAO DAS CHUVAS tem"),
-            kStatisticsLines +
-                "Entre com a ZONA, funcao da latitude e longitude da cidade: e\n"
-                "\n\n"
-                "Entre com o TEMPO DE RECORRENCIA adotado (5,10,15,20,25,50 ou 100 anos): 10\n"
-                "\n"
-                "Da tabela de fatores de frequencia (K) de GUMBEL, obtemos: k = 1.848\n"
-                "\n"
-                "Precipitacao maxima provavel =  158.10mm/24h\n"
-                "\n"
-                "Porcentagem referente a chuva de 1h: 43.6 %\n"
-                "Porcentagem referente a chuva de 6min: 12.6 %\n"
-                "\n"
-                "Intensidade para duracao de 6min:  199.20mm/h\n"
-                "Intensidade para duracao de 1h:   68.93mm/h\n"
-                "Intensidade para duracao de 24h:    6.59mm/h\n"
-                "\n\n\n\n"
-                "A EQUACAO DAS CHUVAS tem as seguintes constantes:\n"
-                "\n"
-                "O valor da constante A e igual a:   80.2380\n"
-                "\n"
-                "O valor da constante B e igual a:   -0.7844\n"
-                "\n"
-                "O valor da constante C e igual a:    0.2137\n"
-                "\n\n\n"
-                "Tecle ENTER para voltar ao menu...\n");
-  EXPECT_EQ(folder.Read("abc"), "  80.2380\r\n  -0.7844\r\n   0.2137\r\n");
 }
 
 // The run under strace: what it did with the data files and abc, in order ("open GUMBEL.TXT",

@@ -1,0 +1,26 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Golden sessions: whole runs of the built program kept as files in tests/golden/.
+//
+//   <name>.answers  the answers on standard input (required; one case per file)
+//   <name>.args     the command-line arguments, one a line (optional)
+//   <name>.screen   the whole output, byte for byte
+//   <name>.status   the exit status, then a line end
+//   <name>.abc      abc as the session leaves it (absent: the session leaves no abc)
+//
+// tests/golden_e2e_test.cc runs every case and compares; tools/regenerate_golden.sh writes
+// the expected files again from the program as built and shows what changed.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The names of the cases, sorted: every <name>.answers in tests/golden/.
+std::vector<std::string> GoldenCaseNames();
+
+// The path of a file of the golden cases (for example "menu_quit.screen").
+std::string GoldenPath(const std::string& file);
+
+// The content of a golden file, or nothing when it is missing.
+std::optional<std::string> ReadGolden(const std::string& file);

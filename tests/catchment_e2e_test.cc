@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/menu_answers.h"
 #include "tests/program_runner.h"
 #include "tests/screen_pages.h"
 
@@ -14,7 +15,7 @@ namespace {
 // Menu choice 2, then new constants A = 60, B = -0.8, C = 0.2. Every figure of the results
 // screens below is a worked example of option 2 with these constants (the first, D 200, S 1,
 // C 0.9, area 50000, is the README session) unless said otherwise.
-const std::string kTypedConstants = "2\n1\n60\n-0.8\n0.2\n";
+const std::string kTypedConstants = MenuChoice(Option::kCatchment) + "1\n60\n-0.8\n0.2\n";
 
 const std::string kDistancePrompt =
     "    Entre com a distancia D, em METROS, que vai do ponto mais\n"
@@ -62,7 +63,7 @@ std::string ResultScreen(const std::string& Q, const std::string& I, const std::
 
 TEST(CatchmentFlow, FaaCatchmentScreensInFull) {
   ScratchFolder folder;
-  const ProgramRun run = RunProgram(kTypedConstants + "200\n1\n0.9\n50000\nN\n4\n", folder);
+  const ProgramRun run = RunProgram(kTypedConstants + "200\n1\n0.9\n50000\nN\n" + Quit(), folder);
   EXPECT_EQ(run.status, 0);
   // Every screen of option 2, in order, up to the menu again.
   EXPECT_TRUE(
@@ -77,7 +78,7 @@ TEST(CatchmentFlow, FaaCatchmentScreensInFull) {
 
 TEST(CatchmentFlow, CaliforniaCatchmentAsksForTheLevelDifference) {
   ScratchFolder folder;
-  const ProgramRun run = RunProgram(kTypedConstants + "1000\n3\n0.5\n10\n200000\nn\n4\n", folder);
+  const ProgramRun run = RunProgram(kTypedConstants + "1000\n3\n0.5\n10\n200000\nn\n" + Quit(), folder);
   EXPECT_EQ(run.status, 0);
   const Pages pages = run.Pages();
   EXPECT_EQ(PageWith(pages, kCaliforniaHeading),
@@ -116,7 +117,7 @@ TEST(CatchmentFlow, WorkedCasesFormulaBoundsAndFloor) {
   };
   for (const Case& c : cases) {
     ScratchFolder folder;
-    const ProgramRun run = RunProgram(kTypedConstants + c.answers + "N\n4\n", folder);
+    const ProgramRun run = RunProgram(kTypedConstants + c.answers + "N\n" + Quit(), folder);
     EXPECT_EQ(run.status, 0) << c.name;
     const Pages pages = run.Pages();
     const std::string formula = PageWith(pages, "Neste caso, o tempo de entrada (Ti)");
@@ -131,7 +132,7 @@ TEST(CatchmentFlow, WorkedCasesFormulaBoundsAndFloor) {
 TEST(CatchmentFlow, KeptConstantsStandAboveTheFirstPrompt) {
   ScratchFolder folder;
   folder.Write("abc", "  60.0000\r\n  -0.8000\r\n   0.2000\r\n");
-  const ProgramRun run = RunProgram("2\n2\n200\n1\n0.9\n50000\nN\n4\n", folder);
+  const ProgramRun run = RunProgram(MenuChoice(Option::kCatchment) + "2\n200\n1\n0.9\n50000\nN\n" + Quit(), folder);
   EXPECT_EQ(run.status, 0);
   const Pages pages = run.Pages();
   EXPECT_EQ(PageWith(pages, kDistancePrompt), "A =   60.0000\nB =   -0.8000\nC =    0.2000\n\n\n" +
@@ -145,7 +146,7 @@ TEST(CatchmentFlow, SOrLowerCaseSComputesAnotherCatchmentWithTheSameConstants) {
   for (const char* again : {"S", "s"}) {
     ScratchFolder folder;
     const ProgramRun run = RunProgram(
-        kTypedConstants + "200\n1\n0.9\n50000\n" + again + "\n10\n2\n0.9\n1000\nN\n4\n", folder);
+        kTypedConstants + "200\n1\n0.9\n50000\n" + again + "\n10\n2\n0.9\n1000\nN\n" + Quit(), folder);
     EXPECT_EQ(run.status, 0) << again;
     // After the first result the screens of the second catchment, without the constants
     // question, then the menu.
@@ -163,7 +164,7 @@ TEST(CatchmentFlow, AnyOtherClosingAnswerReturnsToTheMenu) {
   for (const char* answer : {"N", "", "sim", "Sim", " s", "s ", "SS"}) {
     ScratchFolder folder;
     const ProgramRun run =
-        RunProgram(kTypedConstants + "10\n2\n0.9\n1000\n" + answer + "\n4\n", folder);
+        RunProgram(kTypedConstants + "10\n2\n0.9\n1000\n" + answer + "\n" + Quit(), folder);
     EXPECT_EQ(run.status, 0) << '"' << answer << '"';
     const Pages pages = run.Pages();
     EXPECT_TRUE(PageWith(pages, kQuestion).ends_with(kQuestion + answer + "\n"))
@@ -183,7 +184,7 @@ TEST(CatchmentFlow, MalformedNumberAtAnyPromptIsRunTimeError106) {
   };
   for (const char* typed : answers) {
     ScratchFolder folder;
-    const ProgramRun run = RunProgram(kTypedConstants + typed + "N\n4\n", folder);
+    const ProgramRun run = RunProgram(kTypedConstants + typed + "N\n" + Quit(), folder);
     EXPECT_EQ(run.status, 106) << typed;
     EXPECT_TRUE(run.output.find("\nRuntime error 106 at ") != std::string::npos) << run.output;
     EXPECT_TRUE(run.output.ends_with(".\n")) << run.output;
@@ -224,7 +225,7 @@ TEST(CatchmentFlow, ValuesOutsideTheFormulasAreAskedForAgain) {
   };
   for (const Case& c : cases) {
     ScratchFolder folder;
-    const ProgramRun run = RunProgram(kTypedConstants + c.answers + "N\n4\n", folder);
+    const ProgramRun run = RunProgram(kTypedConstants + c.answers + "N\n" + Quit(), folder);
     EXPECT_EQ(run.status, 0) << c.name;
     const Pages pages = run.Pages();
     EXPECT_EQ(PageWith(pages, c.holding), c.screen) << c.name;
@@ -264,7 +265,7 @@ TEST(CatchmentFlow, NoIntensityOrFlowMeansAMessageAndBackToTheMenu) {
   };
   for (const Case& c : cases) {
     ScratchFolder folder;
-    const ProgramRun run = RunProgram(c.answers + "4\n", folder);
+    const ProgramRun run = RunProgram(c.answers + Quit(), folder);
     EXPECT_EQ(run.status, 0) << c.name << "\n" << run.output;
     const Pages pages = run.Pages();
     EXPECT_EQ(PageWith(pages, kBackToMenu), c.screen) << c.name;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/menu_answers.h"
 #include "tests/program_runner.h"
 #include "tests/screen_pages.h"
 
@@ -31,7 +32,7 @@ std::string Blank(int count) { return std::string(count, '\n'); }
 // Option 3 chosen at the menu with the given answers, then option 4.
 ProgramRun RunOption3(const std::string& answers, bool thenQuit = true) {
   ScratchFolder folder;
-  return RunProgram("3\n" + answers + (thenQuit ? "4\n" : ""), folder);
+  return RunProgram(MenuChoice(Option::kConduit) + answers + (thenQuit ? Quit() : ""), folder);
 }
 
 const std::string kConstantsPages[] = {

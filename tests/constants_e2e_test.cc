@@ -3,6 +3,7 @@
 // The constants dialogue that opens options 2 and 3, through the program.
 #include <gtest/gtest.h>
 
+#include "tests/menu_answers.h"
 #include "tests/program_runner.h"
 #include "tests/screen_pages.h"
 
@@ -40,7 +41,7 @@ TEST(ConstantsDialogue, KeptConstantsAreShownFromTheFile) {
 
 TEST(ConstantsDialogue, KeepingWithoutAFileIsRunTimeError2) {
   ScratchFolder folder(false);
-  const ProgramRun run = RunProgram("2\n2\n", folder, 20);
+  const ProgramRun run = RunProgram(MenuChoice(Option::kCatchment) + "2\n", folder, 20);
   EXPECT_EQ(run.status, 2);
   // The error line alone on the screen after the question, and nothing after it.
   const Pages pages = run.Pages();
@@ -51,7 +52,7 @@ TEST(ConstantsDialogue, KeepingWithoutAFileIsRunTimeError2) {
 
 TEST(ConstantsDialogue, OtherAnswersReturnToTheMenuWithNothingWritten) {
   ScratchFolder folder(false);
-  const ProgramRun run = RunProgram("2\n\n3\n 1\n2\nS\n4\n", folder, 20);
+  const ProgramRun run = RunProgram(MenuChoice(Option::kCatchment) + "\n3\n 1\n2\nS\n" + Quit(), folder, 20);
   EXPECT_EQ(run.status, 0);
   // Each answer goes back to the menu at once.
   const Pages pages = run.Pages();

@@ -16,6 +16,7 @@
 #include <random>
 #include <thread>
 
+#include "tests/menu_answers.h"
 #include "tests/program_runner.h"
 
 namespace {
@@ -23,7 +24,7 @@ namespace {
 const std::string kOld = "  40.0000\r\n  -0.7500\r\n   0.2500\r\n";
 const std::string kNew = "  60.0000\r\n  -0.8000\r\n   0.2000\r\n";
 // Option 2 with constants typed and one catchment computed, back at the menu.
-const std::string kStoreAndCompute = "2\n1\n60\n-0.8\n0.2\n200\n1\n0.9\n50000\nN\n";
+const std::string kStoreAndCompute = MenuChoice(Option::kCatchment) + "1\n60\n-0.8\n0.2\n200\n1\n0.9\n50000\nN\n";
 
 // Runs the program as an unprivileged user when the tests run as root, who ignores file modes.
 std::vector<std::string> AsUnprivilegedUser() {
@@ -44,7 +45,7 @@ TEST(Faults, ReadOnlyFolderIsRunTimeError5) {
   folder.Write("abc", kOld);
   chmod(folder.File("abc").c_str(), 0644);
   chmod(folder.Path().c_str(), 0555);
-  const ProgramRun run = RunProgram(kStoreAndCompute + "4\n", folder, 30, AsUnprivilegedUser());
+  const ProgramRun run = RunProgram(kStoreAndCompute + Quit(), folder, 30, AsUnprivilegedUser());
   chmod(folder.Path().c_str(), 0755);
   EXPECT_EQ(run.status, 5) << run.output;
   EXPECT_NE(run.output.find("Valor de C = 0.2\nRuntime error 005 at "), std::string::npos) << run.output;
@@ -57,7 +58,7 @@ TEST(Faults, ReadOnlyConstantsFileIsRunTimeError5) {
   folder.Write("abc", kOld);
   chmod(folder.File("abc").c_str(), 0444);
   chmod(folder.Path().c_str(), 0777);
-  const ProgramRun run = RunProgram(kStoreAndCompute + "4\n", folder, 30, AsUnprivilegedUser());
+  const ProgramRun run = RunProgram(kStoreAndCompute + Quit(), folder, 30, AsUnprivilegedUser());
   EXPECT_EQ(run.status, 5) << run.output;
   EXPECT_EQ(folder.Read("abc"), kOld);
   EXPECT_EQ(folder.Names(), WithData({"abc"}));
@@ -66,7 +67,7 @@ TEST(Faults, ReadOnlyConstantsFileIsRunTimeError5) {
 TEST(Faults, FullDiskIsRunTimeError101) {
   ScratchFolder folder;
   folder.Write("abc", kOld);
-  const ProgramRun run = RunProgram(kStoreAndCompute + "4\n", folder, 30, {"prlimit", "--fsize=10", "--"});
+  const ProgramRun run = RunProgram(kStoreAndCompute + Quit(), folder, 30, {"prlimit", "--fsize=10", "--"});
   EXPECT_EQ(run.status, 101) << run.output;
   EXPECT_NE(run.output.find("Valor de C = 0.2\nRuntime error 101 at "), std::string::npos) << run.output;
   EXPECT_EQ(folder.Read("abc"), kOld);
@@ -128,7 +129,7 @@ TEST(Faults, KilledWhileStoringLeavesAWholeFile) {
     if (folder.Exists(left)) {
       EXPECT_TRUE(leftContent == kOld || leftContent == kNew) << leftContent;
     }
-    const ProgramRun next = RunProgram("2\n1\n1\n2\n3\n", folder, 20);
+    const ProgramRun next = RunProgram(MenuChoice(Option::kCatchment) + "1\n1\n2\n3\n", folder, 20);
     EXPECT_EQ(next.status, 99);
     EXPECT_EQ(folder.Read("abc"), "   1.0000\r\n   2.0000\r\n   3.0000\r\n");
     EXPECT_EQ(folder.Names(), before) << "trial " << trial;
@@ -157,7 +158,7 @@ TEST(Faults, StoppingSignalsWhileStoringLeaveAWholeFileAndNothingElse) {
 
 // Option 1 loads the frequency-factor table right after the title card.
 ProgramRun RunOptionOne(const ScratchFolder& folder, const std::vector<std::string>& wrapper = {}) {
-  return RunProgram("1\n10\n", folder, 60, wrapper);
+  return RunProgram(MenuChoice(Option::kRainfallEquation) + "10\n", folder, 60, wrapper);
 }
 
 TEST(Faults, DataFileThatIsAFolderIsRunTimeError5) {

@@ -16,6 +16,7 @@
 #include <fstream>
 #include <functional>
 
+#include "tests/menu_answers.h"
 #include "tests/program_runner.h"
 
 namespace {
@@ -25,11 +26,11 @@ namespace fs = std::filesystem;
 const std::string kOld = "  40.0000\r\n  -0.7500\r\n   0.2500\r\n";
 const std::string kNew = "  60.0000\r\n  -0.8000\r\n   0.2000\r\n";
 // Option 2 with the constants typed (a store) and one catchment computed, then option 4.
-const char kStoreAndCompute[] = "2\n1\n60\n-0.8\n0.2\n200\n1\n0.9\n50000\nN\n4\n";
+const std::string kStoreAndCompute =
+    MenuChoice(Option::kCatchment) + "1\n60\n-0.8\n0.2\n200\n1\n0.9\n50000\nN\n" + Quit();
 // Option 1 with all its answers: it loads its three data files, stores and ends.
-const char kOptionOne[] =
-    "1\n10\n83.5\n112.0\n96.4\n140.2\n78.9\n105.3\n121.7\n99.0\n88.6\n131.8\nD\n25\n\n4\n";
-const int kTitleCardSeconds = 7;
+const std::string kOptionOne =
+    MenuChoice(Option::kRainfallEquation) + "10\n83.5\n112.0\n96.4\n140.2\n78.9\n105.3\n121.7\n99.0\n88.6\n131.8\nD\n25\n\n" + Quit();
 
 std::vector<std::string> WithDataFiles(std::vector<std::string> names) {
   for (const char* data : {"GUMBEL.TXT", "PORC1H.TXT", "PORC6MIN.TXT"}) names.push_back(data);
@@ -136,13 +137,12 @@ TEST(Store, KeepsTheModeAndTheOwner) {
 struct NotAFileCase {
   const char* name;
   bool fifo;               // a FIFO; otherwise a link to /dev/zero
-  const char* answers;
-  int secondsBefore;       // the program's own wait before it opens the file
+  std::string answers;
 };
 
 void PrintTo(const NotAFileCase& c, std::ostream* out) {
   *out << c.name << (c.fifo ? " as a FIFO" : " as a link to /dev/zero")
-       << (c.answers == std::string(kStoreAndCompute) ? ", stored" : "");
+       << (c.answers == kStoreAndCompute ? ", stored" : "");
 }
 
 class NotAFile : public ::testing::TestWithParam<NotAFileCase> {};
@@ -159,11 +159,11 @@ TEST_P(NotAFile, IsRunTimeError5AtOnce) {
     fs::create_symlink("/dev/zero", path);
   }
   const auto started = std::chrono::steady_clock::now();
-  const ProgramRun run = RunProgram(c.answers, folder, c.secondsBefore + 10);
+  const ProgramRun run = RunProgram(c.answers, folder, 10);
   const auto took = std::chrono::steady_clock::now() - started;
   EXPECT_FALSE(run.timedOut);
   EXPECT_EQ(run.status, 5) << run.output;
-  EXPECT_LT(took, std::chrono::seconds(c.secondsBefore + 1));
+  EXPECT_LT(took, std::chrono::seconds(1));  // the title card waits on the instant clock
   EXPECT_TRUE(EndsWithRunTimeError(run.output, "005")) << run.output;
   EXPECT_EQ(fs::symlink_status(path).type(), c.fifo ? fs::file_type::fifo : fs::file_type::symlink);
   if (std::string(c.name) != "abc") {
@@ -174,18 +174,18 @@ TEST_P(NotAFile, IsRunTimeError5AtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     DataFilesAndAbc, NotAFile,
-    ::testing::Values(NotAFileCase{"GUMBEL.TXT", true, kOptionOne, kTitleCardSeconds},
-                      NotAFileCase{"GUMBEL.TXT", false, kOptionOne, kTitleCardSeconds},
-                      NotAFileCase{"PORC1H.TXT", true, kOptionOne, kTitleCardSeconds},
-                      NotAFileCase{"PORC1H.TXT", false, kOptionOne, kTitleCardSeconds},
-                      NotAFileCase{"PORC6MIN.TXT", true, kOptionOne, kTitleCardSeconds},
-                      NotAFileCase{"PORC6MIN.TXT", false, kOptionOne, kTitleCardSeconds},
-                      NotAFileCase{"abc", true, "2\n2\n4\n", 0},  // kept
-                      NotAFileCase{"abc", false, "2\n2\n4\n", 0},
-                      NotAFileCase{"abc", true, kStoreAndCompute, 0}),  // stored
+    ::testing::Values(NotAFileCase{"GUMBEL.TXT", true, kOptionOne},
+                      NotAFileCase{"GUMBEL.TXT", false, kOptionOne},
+                      NotAFileCase{"PORC1H.TXT", true, kOptionOne},
+                      NotAFileCase{"PORC1H.TXT", false, kOptionOne},
+                      NotAFileCase{"PORC6MIN.TXT", true, kOptionOne},
+                      NotAFileCase{"PORC6MIN.TXT", false, kOptionOne},
+                      NotAFileCase{"abc", true, MenuChoice(Option::kCatchment) + "2\n" + Quit()},  // kept
+                      NotAFileCase{"abc", false, MenuChoice(Option::kCatchment) + "2\n" + Quit()},
+                      NotAFileCase{"abc", true, kStoreAndCompute}),  // stored
     [](const ::testing::TestParamInfo<NotAFileCase>& info) {
       std::string name = std::string(info.param.name) + (info.param.fifo ? "_FIFO" : "_DevZero") +
-                         (info.param.answers == std::string(kStoreAndCompute) ? "_Stored" : "");
+                         (info.param.answers == kStoreAndCompute ? "_Stored" : "");
       std::replace(name.begin(), name.end(), '.', '_');
       return name;
     });
@@ -254,7 +254,7 @@ MeasuredRun RunMeasured(const std::string& answers, const std::vector<std::strin
 constexpr long kBoundedKilobytes = 64 * 1024;
 
 TEST(LongAnswerLine, A200MegabyteNumberIsMalformedWithoutBeingRead) {
-  const MeasuredRun measured = RunMeasured(std::string(200 << 20, '7') + "\n4\n");
+  const MeasuredRun measured = RunMeasured(std::string(200 << 20, '7') + "\n" + Quit());
   EXPECT_EQ(measured.run.status, 106);
   EXPECT_GT(measured.peakKilobytes, 0);
   EXPECT_LT(measured.peakKilobytes, kBoundedKilobytes);
@@ -271,7 +271,7 @@ TEST(LongAnswerLine, A200MegabyteNumberIsMalformedWithoutBeingRead) {
 TEST(LongAnswerLine, ARestOfLineOf100MegabytesIsSkippedInBoundedMemory) {
   // At the constants question only the first character counts: 3 goes back to the menu.
   const MeasuredRun measured =
-      RunMeasured("2\n3" + std::string(100 << 20, 'x') + "\n4\n", ScreenTo("/dev/null"));
+      RunMeasured(MenuChoice(Option::kCatchment) + "3" + std::string(100 << 20, 'x') + "\n" + Quit(), ScreenTo("/dev/null"));
   EXPECT_EQ(measured.run.status, 0) << measured.run.output;
   EXPECT_GT(measured.peakKilobytes, 0);
   EXPECT_LT(measured.peakKilobytes, kBoundedKilobytes);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/golden.h"
+#include "tests/menu_answers.h"
 #include "tests/program_runner.h"
 #include "tests/scripted_console.h"
 #include "tests/screen_pages.h"
@@ -47,7 +48,7 @@ TEST(CommandLine, TheTwoOptionsAnswerAndEveryOtherArgumentIsIgnored) {
   for (const Case& c : cases) {
     const std::string named = ::testing::PrintToString(c.arguments);
     ScratchFolder folder;
-    const ProgramRun run = RunProgram("4\n", folder, 60, {}, c.arguments);
+    const ProgramRun run = RunProgram(Quit(), folder, 60, {}, c.arguments);
     EXPECT_EQ(run.status, 0) << named;
     EXPECT_EQ(run.output, c.output) << named;
     EXPECT_EQ(folder.Names(),
@@ -75,7 +76,7 @@ TEST(MainMenu, ScreenIsTheTwentyFiveRows) {
   for (std::string row; std::getline(screen, row);) rows.push_back(row);
   ASSERT_EQ(rows.size(), 25u);
   for (const std::string& row : rows) EXPECT_LE(row.size(), 80u) << row;
-  EXPECT_EQ(rows.back(), "                               OPCAO: 4");
+  EXPECT_EQ(rows.back() + "\n", "                               OPCAO: " + Quit());
 }
 
 TEST(MainMenu, AnswersThatEndTheProgram) {
@@ -94,7 +95,7 @@ TEST(MainMenu, AnswersThatEndTheProgram) {
 TEST(MainMenu, MalformedNumbersStopWithRunTimeError106) {
   for (const char* answer : {"2x", "1,0", "a", "2147483648", "4.0"}) {
     ScratchFolder folder;
-    const ProgramRun run = RunProgram(std::string(answer) + "\n4\n", folder);
+    const ProgramRun run = RunProgram(std::string(answer) + "\n" + Quit(), folder);
     EXPECT_EQ(run.status, 106) << answer;
     EXPECT_THAT(run.output, ::testing::MatchesRegex(
                                 ".*OPCAO: [^\n]*\nRuntime error 106 at [0-9A-F]{4}:[0-9A-F]{4}\\.\n"))
@@ -129,7 +130,7 @@ TEST(MainMenu, TheProgramCarriesNoBuildPath) {
 TEST(MainMenu, LowSixteenBitsChooseTheOption) {
   ScratchFolder folder;
   // 65538 is option 2; typing 2 there returns to the menu without touching files.
-  const ProgramRun run = RunProgram("65538\n3\n4\n", folder);
+  const ProgramRun run = RunProgram("65538\n3\n" + Quit(), folder);
   EXPECT_EQ(run.status, 0);
   EXPECT_NE(run.output.find("Deseja entrar com os valores de A, B e C (1) ou manter os "
                             "existentes (2) ? 3\n"),
@@ -138,7 +139,7 @@ TEST(MainMenu, LowSixteenBitsChooseTheOption) {
 
 TEST(MainMenu, TextAfterTheNumberIsDiscardedAndHexadecimalIsRead) {
   ScratchFolder folder;
-  const ProgramRun run = RunProgram("2 abc\nx\n$3\nx\n4\n", folder);
+  const ProgramRun run = RunProgram("2 abc\nx\n$3\nx\n" + Quit(), folder);
   EXPECT_EQ(run.status, 0);
   // "2 abc" runs option 2 (its question on the first row), "$3" option 3 (on the second row).
   const Pages pages = run.Pages();
@@ -148,7 +149,7 @@ TEST(MainMenu, TextAfterTheNumberIsDiscardedAndHexadecimalIsRead) {
   EXPECT_TRUE(SamePages(
       OptionPages(pages, "$3"),
       {"\nDeseja entrar com os valores de A, B e C (1) ou manter os existentes (2) ? x\n"}));
-  EXPECT_TRUE(run.output.ends_with("OPCAO: 4\n\f"));
+  EXPECT_TRUE(run.output.ends_with("OPCAO: " + Quit() + "\f"));
 }
 
 TEST(MainMenu, EndOfInputStopsPromptlyWithItsOwnStatus) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/menu_answers.h"
 #include "tests/program_runner.h"
 #include "tests/screen_pages.h"
 
@@ -46,7 +47,7 @@ std::string FieldAfter(const std::string& page, const std::string& label) {
 // constants as the results screen prints them.
 TEST(RainfallEquationProgram, TenYearsOfMaximaStoreThePrintedConstants) {
   ScratchFolder folder;
-  const ProgramRun run = RunProgram("1\n10\n" + kSeries + "D\n25\n\n4\n", folder);
+  const ProgramRun run = RunProgram(MenuChoice(Option::kRainfallEquation) + "10\n" + kSeries + "D\n25\n\n" + Quit(), folder);
   EXPECT_FALSE(run.timedOut);
   EXPECT_EQ(run.status, 0);
   const Pages pages = run.Pages();
@@ -62,7 +63,7 @@ TEST(RainfallEquationProgram, MissingSixMinuteFileStopsAfterTheOneHourPercentage
   ScratchFolder folder;
   folder.Write("abc", "  10.0000\r\n  -0.5000\r\n   0.1000\r\n");
   std::remove(folder.File("PORC6MIN.TXT").c_str());
-  const ProgramRun run = RunProgram("1\n10\n" + kSeries + "D\n25\n\n4\n", folder);
+  const ProgramRun run = RunProgram(MenuChoice(Option::kRainfallEquation) + "10\n" + kSeries + "D\n25\n\n" + Quit(), folder);
   EXPECT_FALSE(run.timedOut);
   EXPECT_EQ(run.status, 2);
   const Pages pages = run.Pages();
@@ -120,7 +121,7 @@ bool HaveStrace() { return std::system("command -v strace >/dev/null 2>&1") == 0
 TEST(RainfallEquationProgram, TablesCloseInTheOrderTheyOpenedBeforeTheClosingMessage) {
   if (!HaveStrace()) GTEST_SKIP() << "strace is missing";
   ScratchFolder folder;
-  EXPECT_EQ(FileEvents("1\n10\n" + kSeries + "D\n25\n\n4\n", folder),
+  EXPECT_EQ(FileEvents(MenuChoice(Option::kRainfallEquation) + "10\n" + kSeries + "D\n25\n\n" + Quit(), folder),
             (std::vector<std::string>{"open GUMBEL.TXT", "open PORC1H.TXT", "open PORC6MIN.TXT",
                                       "store abc", "close GUMBEL.TXT", "close PORC1H.TXT",
                                       "close PORC6MIN.TXT", "closing message"}));
@@ -132,7 +133,7 @@ TEST(RainfallEquationProgram, DerivationGivenUpClosesTheTablesInTheOrderTheyOpen
   // Six-minute percentages a tenth of the one-hour ones: i6 = i1, no C fits.
   folder.Write("PORC6MIN.TXT", "4.11 4.11\n4.11 4.11\n4.11 4.11\n4.11 4.11\n"
                                "4.11 4.11\n4.11 4.11\n4.11 4.11\n4.11 4.11\n");
-  EXPECT_EQ(FileEvents("1\n10\n" + kSeries + "D\n25\n\n4\n", folder),
+  EXPECT_EQ(FileEvents(MenuChoice(Option::kRainfallEquation) + "10\n" + kSeries + "D\n25\n\n" + Quit(), folder),
             (std::vector<std::string>{"open GUMBEL.TXT", "open PORC1H.TXT", "open PORC6MIN.TXT",
                                       "close GUMBEL.TXT", "close PORC1H.TXT",
                                       "close PORC6MIN.TXT", "closing message"}));

@@ -10,11 +10,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <cstdlib>
 #include <random>
-#include <thread>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "tests/menu_answers.h"
 #include "tests/program_runner.h"
@@ -74,85 +77,96 @@ TEST(Faults, FullDiskIsRunTimeError101) {
   EXPECT_EQ(folder.Names(), WithData({"abc"}));
 }
 
-// Starts the program on answers that store the constants again and again, and kills it after
-// the given time; gives the process id it had.
-pid_t RunAndKill(const ScratchFolder& folder, const std::string& answersFile,
-                 std::chrono::microseconds after, int signal = SIGKILL) {
-  const pid_t child = fork();
-  if (child == 0) {
-    const int in = open(answersFile.c_str(), O_RDONLY);
-    const int out = open("/dev/null", O_WRONLY);
-    dup2(in, STDIN_FILENO);
-    dup2(out, STDOUT_FILENO);
-    if (chdir(folder.Path().c_str()) != 0) _exit(126);
-    const rlimit noCore{0, 0};  // SIGQUIT leaves no core file in the folder
-    setrlimit(RLIMIT_CORE, &noCore);
-    execl(DRENAGEM_BINARY, DRENAGEM_BINARY, static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  std::this_thread::sleep_for(after);
-  kill(child, signal);
-  waitpid(child, nullptr, 0);
-  return child;
+bool HaveStrace() { return std::system("command -v strace >/dev/null 2>&1") == 0; }
+
+// The steps of a store that a signal is sent at, each named by the system call that begins it
+// and its count in the run: the owner and the mode of the new file (written aside, unnamed),
+// its flush to disk, its name, the rename over abc, the flush of the folder. strace sends the
+// signal as the call is entered, before it is made, so that the signal lands while the one store
+// of kStoreAndCompute is under way, at a known point of it.
+struct StoreStep {
+  const char* call;
+  int count;     // the count-th call of that name in the run
+  bool renamed;  // the rename is done: abc is the new file
+};
+const StoreStep kStoreSteps[] = {{"fchown", 1, false}, {"fchmod", 1, false}, {"fsync", 1, false},
+                                 {"linkat", 1, false}, {"rename", 1, false}, {"fsync", 2, true}};
+
+std::string Named(const StoreStep& step) {
+  return std::string(step.call) + " #" + std::to_string(step.count);
 }
 
-// Answers that store the constants 300 times, old and new in turn.
-std::string StoreAgainAndAgain() {
-  std::string script;
-  for (int k = 0; k < 300; ++k) {
-    script += k % 2 == 0 ? kStoreAndCompute
-                         : "3\n1\n40\n-0.75\n0.25\nS\n0.5\n15\n100\n\n\n0.013\nG\n0.005\n0.8\n"
-                           "\n\n\nN\nN\n\n";
-  }
-  return script;
+// The program storing the constants once, with signal sent at step. The status is the program's
+// (strace passes it on): 128 + signal when the signal ended it.
+ProgramRun RunSignalledAt(const ScratchFolder& folder, const StoreStep& step, int signal) {
+  std::string asan = "ASAN_OPTIONS=detect_leaks=0";  // the leak checker cannot run under ptrace
+  if (const char* options = std::getenv("ASAN_OPTIONS")) asan += std::string(":") + options;
+  const std::string at = std::string(step.call) + ":signal=" + std::to_string(signal) +
+                         ":when=" + std::to_string(step.count);
+  return RunProgram(kStoreAndCompute + Quit(), folder, 30,
+                    {"prlimit", "--core=0", "--",  // SIGQUIT leaves no core file in the folder
+                     "env", asan, "strace", "-o", "/dev/null", "-e",
+                     std::string("trace=") + step.call, "-e", "inject=" + at});
 }
 
-TEST(Faults, KilledWhileStoringLeavesAWholeFile) {
-  ScratchFolder answers(false);
-  answers.Write("answers", StoreAgainAndAgain());
-  std::mt19937 random(12345);
-  std::uniform_int_distribution<int> delay(0, 40000);
-  for (int trial = 0; trial < 40; ++trial) {
+// Killed at any step of a store, abc is whole: the old file up to the rename, the new one after
+// it, nothing else, and both are seen. A kill between naming the new file and renaming it leaves
+// that file, whole and named for what it is; the next store changes abc alone. A step that a
+// run never reaches (a file system without unnamed files has no linkat) is not counted.
+TEST(Faults, KilledDuringAStoreLeavesTheOldFileOrTheNewOneWhole) {
+  if (!HaveStrace()) GTEST_SKIP() << "strace is missing";
+  std::set<std::string> seen;
+  for (const StoreStep& step : kStoreSteps) {
     ScratchFolder folder(false);
     folder.Write("abc", kOld);
-    const pid_t killed = RunAndKill(folder, answers.File("answers"), std::chrono::microseconds(delay(random)));
-    const std::string content = folder.Read("abc");
-    EXPECT_TRUE(content == kOld || content == kNew) << "trial " << trial << ": " << content;
-    // A kill between naming the new file and renaming it may leave it, whole and named for what
-    // it is; the next store changes abc alone.
-    const std::string left = ".abc.drenagem-" + std::to_string(killed) + ".tmp";
-    const std::vector<std::string> before = folder.Names();
-    EXPECT_TRUE(before == std::vector<std::string>{"abc"} ||
-                before == (std::vector<std::string>{left, "abc"}))
-        << "trial " << trial << ": " << before.size() << " names, first " << before.front();
-    const std::string leftContent = folder.Read(left);
-    if (folder.Exists(left)) {
-      EXPECT_TRUE(leftContent == kOld || leftContent == kNew) << leftContent;
+    const ProgramRun run = RunSignalledAt(folder, step, SIGKILL);
+    if (run.status != 128 + SIGKILL) {  // the step never came: the store ended as usual
+      EXPECT_EQ(run.status, 0) << Named(step) << run.output;
+      EXPECT_EQ(folder.Read("abc"), kNew) << Named(step);
+      continue;
     }
-    const ProgramRun next = RunProgram(MenuChoice(Option::kCatchment) + "1\n1\n2\n3\n", folder, 20);
+    const std::string content = folder.Read("abc");
+    EXPECT_EQ(content, step.renamed ? kNew : kOld) << Named(step);
+    seen.insert(content);
+    const std::vector<std::string> names = folder.Names();
+    std::vector<std::string> left;
+    for (const std::string& name : names) {
+      if (name != "abc") left.push_back(name);
+    }
+    ASSERT_LE(left.size(), 1u) << Named(step) << ": " << left.front();
+    if (!left.empty()) {
+      EXPECT_THAT(left.front(), ::testing::MatchesRegex("\\.abc\\.drenagem-[0-9]+\\.tmp"));
+      EXPECT_EQ(folder.Read(left.front()), kNew) << Named(step);
+    }
+    const ProgramRun next =
+        RunProgram(MenuChoice(Option::kCatchment) + "1\n1\n2\n3\n", folder, 20);
     EXPECT_EQ(next.status, 99);
     EXPECT_EQ(folder.Read("abc"), "   1.0000\r\n   2.0000\r\n   3.0000\r\n");
-    EXPECT_EQ(folder.Names(), before) << "trial " << trial;
-    EXPECT_EQ(folder.Read(left), leftContent);
+    EXPECT_EQ(folder.Names(), names) << Named(step);
+    if (!left.empty()) {
+      EXPECT_EQ(folder.Read(left.front()), kNew);
+    }
   }
+  EXPECT_EQ(seen, (std::set<std::string>{kOld, kNew}));
 }
 
 // The signals that end a program from the keyboard or the session wait until a store is done:
-// abc is old or new and whole, and no temporary file is left, ever.
-TEST(Faults, StoppingSignalsWhileStoringLeaveAWholeFileAndNothingElse) {
-  ScratchFolder answers(false);
-  answers.Write("answers", StoreAgainAndAgain());
-  std::mt19937 random(2024);
-  std::uniform_int_distribution<int> delay(0, 40000);
-  const int signals[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT};
-  for (int trial = 0; trial < 60; ++trial) {
-    ScratchFolder folder(false);
-    folder.Write("abc", kOld);
-    const int signal = signals[trial % 4];
-    RunAndKill(folder, answers.File("answers"), std::chrono::microseconds(delay(random)), signal);
-    const std::string content = folder.Read("abc");
-    EXPECT_TRUE(content == kOld || content == kNew) << "trial " << trial << ": " << content;
-    EXPECT_EQ(folder.Names(), std::vector<std::string>{"abc"}) << "trial " << trial << ", signal " << signal;
+// sent at any step of it, abc is the new file, whole, and no temporary file is left, ever.
+TEST(Faults, StoppingSignalsDuringAStoreWaitForItsEnd) {
+  if (!HaveStrace()) GTEST_SKIP() << "strace is missing";
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
+    int landed = 0;
+    for (const StoreStep& step : kStoreSteps) {
+      ScratchFolder folder(false);
+      folder.Write("abc", kOld);
+      const ProgramRun run = RunSignalledAt(folder, step, signal);
+      if (run.status == 128 + signal) ++landed;
+      EXPECT_TRUE(run.status == 128 + signal || run.status == 0) << run.status;
+      EXPECT_EQ(folder.Read("abc"), kNew) << Named(step) << ", signal " << signal;
+      EXPECT_EQ(folder.Names(), std::vector<std::string>{"abc"})
+          << Named(step) << ", signal " << signal;
+    }
+    EXPECT_GE(landed, 4) << "signal " << signal;
   }
 }
 

@@ -15,31 +15,36 @@ passed=0 failed=0
 pass() { passed=$((passed + 1)); }
 fail() { failed=$((failed + 1)); echo "FAILED: $*"; }
 
-# build_package SOURCE BUILD: the steps of `make package`, with find_package of the test and
-# benchmark frameworks made to fail, so that a configure that needed one stops here.
+# configure_package SOURCE BUILD: the configure of `make package`, with find_package of the test
+# and benchmark frameworks made to fail, so that a configure that needed one stops here.
+configure_package() {
+  "$1/tools/configure_hardened.sh" "$2" -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON \
+    -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
+}
+# build_package SOURCE BUILD LOG: the steps of `make package`; their output in LOG, shown when
+# one fails.
 build_package() {
   {
-    "$1/tools/configure_hardened.sh" "$2" -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON \
-      -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON &&
+    configure_package "$1" "$2" &&
       cmake --build "$2" -j "$(nproc)" --target drenagem &&
       (cd "$2" && cpack -G DEB)
-  } >"$scratch/build.log" 2>&1 || { cat "$scratch/build.log"; return 1; }
+  } >"$3" 2>&1 || { cat "$3"; return 1; }
 }
 
 deb_name=drenagem_${version}_amd64.deb
-if ! build_package "$source_dir" "$scratch/one/build"; then
-  fail "package build from the tree"
+if ! configure_package "$source_dir" "$scratch/one/build" >"$scratch/configure.log" 2>&1; then
+  cat "$scratch/configure.log"
+  fail "package configure in the tree"
   echo "debian package: $passed passed, $failed failed"
   exit 1
 fi
-pass
-deb=$scratch/one/build/$deb_name
 
-# The source package: the tree without git's files and build folders; a package built from it
-# in another folder is the same package, byte for byte.
+# The source package (it needs the configure only): the tree without git's files and build
+# folders; a package built from it in another folder is the same package, byte for byte.
 (cd "$scratch/one/build" && cpack --config CPackSourceConfig.cmake) >"$scratch/source.log" 2>&1 ||
   { cat "$scratch/source.log"; fail "source package"; }
 tarball=$scratch/one/build/drenagem-$version.tar.gz
+other=
 if tar tzf "$tarball" >"$scratch/source.list" 2>/dev/null; then
   if grep -E '^[^/]+/(\.git(/|$)|build[^/]*/|run/)' "$scratch/source.list"; then
     fail "the source package holds git's files or build folders"
@@ -51,7 +56,27 @@ if tar tzf "$tarball" >"$scratch/source.list" 2>/dev/null; then
   mkdir "$scratch/two"
   tar xzf "$tarball" -C "$scratch/two"
   other=$scratch/two/drenagem-$version
-  if build_package "$other" "$other/build-elsewhere"; then
+else
+  fail "no source package"
+fi
+
+# Both packages are built at once: from this tree, and from the source package elsewhere.
+build_package "$source_dir" "$scratch/one/build" "$scratch/one.log" &
+from_tree=$!
+if [ -n "$other" ]; then
+  build_package "$other" "$other/build-elsewhere" "$scratch/two.log" &
+  from_source=$!
+fi
+if ! wait "$from_tree"; then
+  fail "package build from the tree"
+  [ -n "$other" ] && wait "$from_source"
+  echo "debian package: $passed passed, $failed failed"
+  exit 1
+fi
+pass
+deb=$scratch/one/build/$deb_name
+if [ -n "$other" ]; then
+  if wait "$from_source"; then
     if cmp "$deb" "$other/build-elsewhere/$deb_name"; then
       pass
     else
@@ -61,8 +86,6 @@ if tar tzf "$tarball" >"$scratch/source.list" 2>/dev/null; then
   else
     fail "package build from the source package"
   fi
-else
-  fail "no source package"
 fi
 
 # lintian: no error, no warning, and no informational or pedantic tag either.

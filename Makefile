@@ -24,24 +24,39 @@ run: build
 	@for f in data/*; do [ -f "$$f" ] && cp "$$f" run/; done; true
 	cd run && ../$(BUILD)/drenagem
 
-# The suite with warnings as errors (build/, with the package test); the same in the Release
-# flavour with Debian's hardening flags; a short run of every fuzzer (clang); the suite again
-# under the sanitizers.
+# The suite: four stages that share nothing but the sources, run side by side (each stage's
+# output is shown whole when it ends), their builds sharing the $(JOBS) jobs of make's jobserver:
+#   test-build     warnings as errors (build/, with the package test)
+#   test-release   the same in the Release flavour with Debian's hardening flags
+#   test-fuzz      a short run of every fuzzer (clang)
+#   test-sanitize  the suite again under the sanitizers
+TEST_STAGES := test-build test-release test-fuzz test-sanitize
+.PHONY: $(TEST_STAGES)
+
 test:
 	$(PREREQUISITES) test
+	+$(MAKE) --no-print-directory -j $(JOBS) --output-sync=target $(TEST_STAGES)
+
+test-build:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DDRENAGEM_WERROR=ON
-	cmake --build $(BUILD) -j $(JOBS)
+	+cmake --build $(BUILD)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+test-release:
 	tools/configure_hardened.sh $(RELEASE_BUILD) -DBUILD_TESTING=ON -DDRENAGEM_WERROR=ON
-	cmake --build $(RELEASE_BUILD) -j $(JOBS)
+	+cmake --build $(RELEASE_BUILD)
 	cd $(RELEASE_BUILD) && ctest --output-on-failure -j $(JOBS) -E '^debian_package$$'
+
+test-fuzz:
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DDRENAGEM_FUZZ=ON -DDRENAGEM_WERROR=ON
-	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	+cmake --build $(FUZZ_BUILD)
 	tests/fuzz_smoke.sh $(FUZZ_BUILD)
+
+test-sanitize:
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DDRENAGEM_SANITIZE=ON -DBUILD_TESTING=ON \
 	  -DDRENAGEM_WERROR=ON
-	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	+cmake --build $(ASAN_BUILD)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # Benchmarks: the inner loops, then whole scripted sessions against cat.

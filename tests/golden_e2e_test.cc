@@ -91,8 +91,8 @@ TEST(GoldenFiles, EachFileBelongsToACaseAndEachCaseIsWhole) {
     if (file == "README") continue;
     const std::string stem = entry.path().stem();
     const std::string extension = entry.path().extension();
-    const bool known = extension == ".answers" || extension == ".args" ||
-                       extension == ".screen" || extension == ".status" || extension == ".abc";
+    const bool known = extension == ".answers" || extension == ".args" || extension == ".screen" ||
+                       extension == ".status" || extension == ".abc";
     EXPECT_TRUE(known && std::binary_search(names.begin(), names.end(), stem)) << file;
   }
 }

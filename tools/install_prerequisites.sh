@@ -6,7 +6,8 @@
 #   package  build + dpkg-dev (dpkg-buildflags, dpkg-shlibdeps)
 #   bench    build + Google Benchmark and GNU time
 #   test     package + GoogleTest and GoogleMock, clang and its libFuzzer runtime, tmux,
-#            groff, mandoc, lintian, util-linux (setpriv, prlimit), GNU time, strace
+#            groff, mandoc, lintian, util-linux (setpriv, prlimit), GNU time, strace,
+#            clang-format (tools/check_format.sh)
 # As root it runs apt-get update, then apt-get install -y of the missing packages; otherwise it
 # stops at once with the command to run. On a system without dpkg it only lists the packages.
 # The README lists the same packages: keep both in step.
@@ -16,7 +17,7 @@ build=(g++ cmake make libboost-dev libreadline-dev)
 package=("${build[@]}" dpkg-dev)
 bench=("${build[@]}" libbenchmark-dev time)
 test=("${package[@]}" libgtest-dev libgmock-dev clang libclang-rt-14-dev tmux groff-base mandoc
-      lintian util-linux time strace)
+      lintian util-linux time strace clang-format)
 
 mode=${1:-}
 case $mode in

@@ -42,6 +42,7 @@ TEST_F(Derivation, AnswersThatNameNoTableEntryAreAskedAgain) {
   const ScriptedRun run =
       Run("5\n61\n65546 anos\n" + kSeries + "I\n\nc extra\n7\n65536\n100 anos\nfim\n");
   EXPECT_EQ(run.Status(), -1);
+  EXPECT_EQ(run.waits, std::vector<int>{7000});  // the title card's seven seconds, once
   const Pages pages = run.Pages();
   // The refusals stand on the screen of their question: the series, then everything from the
   // statistics to the closing pause.

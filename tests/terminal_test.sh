@@ -73,6 +73,7 @@ EOF
   target=$name
   wait_for "OPCAO:" || { check "the program starts in session $name" false; exit 1; }
 }
+use() { target=$1 folder="$work/$1"; }  # use NAME: the session NAME, started before, again
 ended() { poll test -s "$folder.status"; }
 status() { cat "$folder.status" 2>/dev/null; }
 program() { pgrep -P "$(t display -p -t "$target" '#{pane_pid}')"; }
@@ -86,7 +87,8 @@ cursor_shown() { [ "$(t display -p -t "$target" '#{cursor_flag}')" = 1 ]; }
 no_card_colours() { ! screen -e | grep -q $'\e\\[4[1-7]m'; }
 
 # ---------------------------------------------------------------------------------------------
-# A whole option 1, with a line typed during the card, then option 4.
+# A whole option 1, with a line typed during the card, then option 4. While its card waits, the
+# card of a second session is looked at (the two waits of seven seconds run at once).
 
 start main LANG=C.UTF-8
 check "the menu comes up" shows "OPCAO:"
@@ -115,6 +117,31 @@ check "the card shows green and red above, blue and magenta below" quarters
 keys "10" Enter
 sleep 0.3
 check "keys typed during the card do not show on it" sh -c "! tmux -L '$socket' capture-pane -p -t main | grep -q '10'"
+
+# ---------------------------------------------------------------------------------------------
+# In the C locale, while the first session's card waits: the card in plain ASCII, redrawn when
+# the terminal is resized, and a line begun during the card (finished at the prompt below).
+
+start ascii LC_ALL=C
+keys "1" Enter
+poll card_is_up
+ascii_only() { ! screen | LC_ALL=C grep -q '[^ -~]'; }
+check "in the C locale the card is plain ASCII" ascii_only
+cross() {  # cross COLUMN: the cross's column in the top ten rows, clear of the texts
+  [ "$(screen | sed -n 1,10p | cut -c"$1" | sort -u)" = '|' ]
+}
+check "its cross is drawn with ASCII strokes" cross 40
+keys "1"
+t resize-window -t ascii -x 100 -y 30
+redrawn() {
+  [ "$(screen | wc -l)" -eq 30 ] && screen -e | sed -n 30p | grep -q $'\e\\[44m.*\e\\[45m' &&
+    cross 50
+}
+check "a resize redraws the card at the new size" poll redrawn
+t resize-window -t ascii -x 80 -y 25
+
+# The first session after its card.
+use main
 check "after the card, option 1 has read the number of years" \
   wait_for "Entre com os valores de precipitacao, em mm:"
 check "the line typed during the card shows at the prompt, then its line end" eval \
@@ -139,26 +166,9 @@ check "option 4 ends the program with status 0" test "$(status)" = 0
 check "the terminal keeps echo and line mode after option 4" terminal_mode
 
 # ---------------------------------------------------------------------------------------------
-# In the C locale: the card in plain ASCII, redrawn when the terminal is resized, and a line
-# begun during the card finished at the prompt.
+# The second session after its card: the line begun during it, finished at the prompt.
 
-start ascii LC_ALL=C
-keys "1" Enter
-poll card_is_up
-ascii_only() { ! screen | LC_ALL=C grep -q '[^ -~]'; }
-check "in the C locale the card is plain ASCII" ascii_only
-cross() {  # cross COLUMN: the cross's column in the top ten rows, clear of the texts
-  [ "$(screen | sed -n 1,10p | cut -c"$1" | sort -u)" = '|' ]
-}
-check "its cross is drawn with ASCII strokes" cross 40
-keys "1"
-t resize-window -t ascii -x 100 -y 30
-redrawn() {
-  [ "$(screen | wc -l)" -eq 30 ] && screen -e | sed -n 30p | grep -q $'\e\\[44m.*\e\\[45m' &&
-    cross 50
-}
-check "a resize redraws the card at the new size" poll redrawn
-t resize-window -t ascii -x 80 -y 25
+use ascii
 prompt="Entre com o NUMERO de dados pluviometricos fornecidos pela SERK:"
 check "a part of a line typed during the card shows at the prompt" poll row_is 3 "$prompt 1"
 check "and the cursor waits after it" test "$(cursor)" = "$((${#prompt} + 2)),2"

@@ -2,42 +2,46 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The clock the program's timed waits go through (the title card's seven seconds).
 //
-//   Clock            Wait, WaitTakingSignals
+//   Clock            Wait, WaitThroughEvents
 //   SystemClock      the real time: the program's clock
 //   InstantClock     every wait returns at once and is noted: the tests' clock
 //   ProgramClock     the system clock, or the instant one when the test harness asks for it
 #pragma once
 
-#include <csignal>
+#include <chrono>
 #include <functional>
 #include <string_view>
 #include <vector>
 
 class Clock {
  public:
+  using Deadline = std::chrono::steady_clock::time_point;
+  // Waits until one of them comes: an event (true) or the deadline (false).
+  using EventWait = std::function<bool(Deadline)>;
+
   virtual ~Clock() = default;
   // Waits ms milliseconds.
   virtual void Wait(int ms) = 0;
-  // Waits ms milliseconds; each of signals (held blocked by the caller) that arrives meanwhile
-  // is taken and handed to onSignal, and the wait goes on to its end.
-  virtual void WaitTakingSignals(int ms, const sigset_t& signals,
-                                 const std::function<void(int)>& onSignal) = 0;
+  // Waits ms milliseconds through waitForEvent; each event that comes meanwhile (a resize of
+  // the terminal) is handed to onEvent, and the wait goes on to its end.
+  virtual void WaitThroughEvents(int ms, const EventWait& waitForEvent,
+                                 const std::function<void()>& onEvent) = 0;
 };
 
 class SystemClock : public Clock {
  public:
   void Wait(int ms) override;
-  void WaitTakingSignals(int ms, const sigset_t& signals,
-                         const std::function<void(int)>& onSignal) override;
+  void WaitThroughEvents(int ms, const EventWait& waitForEvent,
+                         const std::function<void()>& onEvent) override;
 };
 
-// Returns at once from every wait, keeping the milliseconds asked for, in order; the signals
-// already pending when a wait is asked for are taken and handed on as they would be.
+// Returns at once from every wait, keeping the milliseconds asked for, in order; the events
+// that have already come when a wait is asked for are handed on as they would be.
 class InstantClock : public Clock {
  public:
   void Wait(int ms) override;
-  void WaitTakingSignals(int ms, const sigset_t& signals,
-                         const std::function<void(int)>& onSignal) override;
+  void WaitThroughEvents(int ms, const EventWait& waitForEvent,
+                         const std::function<void()>& onEvent) override;
   const std::vector<int>& Waits() const { return waits_; }
 
  private:

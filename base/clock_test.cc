@@ -3,56 +3,55 @@
 #include "base/clock.h"
 
 #include <gtest/gtest.h>
-#include <pthread.h>
 
-#include <csignal>
+#include <chrono>
 #include <vector>
 
 namespace {
 
-// SIGWINCH blocked while it lives, as the title card holds it; a pending one is dropped after.
-class HeldResize {
- public:
-  HeldResize() {
-    sigemptyset(&resize_);
-    sigaddset(&resize_, SIGWINCH);
-    pthread_sigmask(SIG_BLOCK, &resize_, &before_);
-  }
-  ~HeldResize() {
-    const timespec now{0, 0};
-    while (sigtimedwait(&resize_, nullptr, &now) > 0) {
-    }
-    pthread_sigmask(SIG_SETMASK, &before_, nullptr);
-  }
-  const sigset_t& Signals() const { return resize_; }
+using Steady = std::chrono::steady_clock;
 
- private:
-  sigset_t resize_, before_;
+// Stands for the terminal: gives `events` events, then reaches the deadline; keeps the deadlines
+// it was asked to wait for.
+struct Events {
+  explicit Events(int count) : events(count) {}
+  int events;
+  std::vector<Clock::Deadline> deadlines;
+  Clock::EventWait Wait() {
+    return [this](Clock::Deadline until) {
+      deadlines.push_back(until);
+      return events-- > 0;
+    };
+  }
 };
 
-TEST(Clocks, ASignalThatArrivesDuringAWaitIsHandedOnOnce) {
-  for (const bool instant : {false, true}) {
-    HeldResize held;
-    SystemClock system;
-    InstantClock fast;
-    Clock& clock = instant ? static_cast<Clock&>(fast) : system;
-    raise(SIGWINCH);
-    std::vector<int> taken;
-    clock.WaitTakingSignals(1, held.Signals(), [&](int signal) { taken.push_back(signal); });
-    EXPECT_EQ(taken, std::vector<int>{SIGWINCH}) << instant;
-    taken.clear();
-    clock.WaitTakingSignals(1, held.Signals(), [&](int signal) { taken.push_back(signal); });
-    EXPECT_TRUE(taken.empty()) << instant;
+TEST(Clocks, TheSystemClockWaitsToOneDeadlineThroughEveryEvent) {
+  SystemClock clock;
+  Events terminal(2);
+  int handed = 0;
+  const Steady::time_point before = Steady::now();
+  clock.WaitThroughEvents(7000, terminal.Wait(), [&] { ++handed; });
+  const Steady::time_point after = Steady::now();
+  EXPECT_EQ(handed, 2);
+  ASSERT_EQ(terminal.deadlines.size(), 3u);
+  for (const Clock::Deadline until : terminal.deadlines) {
+    EXPECT_EQ(until, terminal.deadlines.front());  // the end of the wait stays where it was
   }
+  EXPECT_GE(terminal.deadlines.front(), before + std::chrono::milliseconds(7000));
+  EXPECT_LE(terminal.deadlines.front(), after + std::chrono::milliseconds(7000));
 }
 
-TEST(Clocks, TheInstantClockKeepsEveryWaitAskedOfIt) {
-  HeldResize held;
+TEST(Clocks, TheInstantClockKeepsEveryWaitAndHandsOnTheEventsAlreadyCome) {
   InstantClock clock;
+  Events terminal(1);
+  int handed = 0;
   clock.Wait(7000);
-  clock.WaitTakingSignals(300, held.Signals(), [](int) {});
+  clock.WaitThroughEvents(300, terminal.Wait(), [&] { ++handed; });
   clock.Wait(0);
   EXPECT_EQ(clock.Waits(), (std::vector<int>{7000, 300, 0}));
+  EXPECT_EQ(handed, 1);
+  ASSERT_EQ(terminal.deadlines.size(), 2u);
+  EXPECT_LE(terminal.deadlines.back(), Steady::now());  // nothing is waited for
 }
 
 // The program waits in real time unless the test harness names the instant clock exactly.

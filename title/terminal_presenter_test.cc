@@ -248,7 +248,7 @@ TEST(TerminalGraphics, AResizeDuringTheWaitDrawsTheScreenAgain) {
   raise(SIGWINCH);  // held back until the wait takes it
   presenter.Wait(console, 300);
   EXPECT_EQ(screen.str(), "\x1b[0;40m\x1b[2J" +
-                              RenderFramebuffer(card, ReportedTerminalSize().value_or(
+                              RenderFramebuffer(card, Terminal().ReportedSize().value_or(
                                                           TerminalSize{80, 25})));
   screen.str("");
   presenter.Wait(console, 50);

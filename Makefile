@@ -25,53 +25,40 @@ run: build
 	@for f in data/*; do [ -f "$$f" ] && cp "$$f" run/; done; true
 	cd run && ../$(BUILD)/drenagem
 
-# The suite, in four stages that share nothing but the sources:
-#   test-fuzz      a short run of every fuzzer (clang, build-fuzz/)
+# The suite: four stages that share nothing but the sources, run side by side, their builds
+# sharing the $(JOBS) jobs of make's jobserver; each stage's output is shown whole when it ends.
 #   test-build     warnings as errors (build/, with the package test)
-#   test-release   the same in the Release flavour with Debian's hardening flags (build-release/)
-#   test-sanitize  the suite again under the sanitizers (build-sanitize/)
-# Each stage compiles (compile-<stage>), then runs its tests. `make test` compiles the stages one
-# after the other, each with all $(JOBS) jobs of make's jobserver, and runs the tests of a stage
-# as soon as it is compiled, beside the compiling of the next; each step's output is shown whole
-# when it ends. A stage alone (make test-sanitize) compiles only itself.
-TEST_STAGES := test-fuzz test-build test-release test-sanitize
-COMPILE_STAGES := $(TEST_STAGES:test-%=compile-%)
-.PHONY: $(TEST_STAGES) $(COMPILE_STAGES)
+#   test-release   the same in the Release flavour with Debian's hardening flags
+#   test-fuzz      a short run of every fuzzer (clang)
+#   test-sanitize  the suite again under the sanitizers
+# A stage alone: make test-sanitize (after make test has installed the prerequisites once).
+TEST_STAGES := test-build test-release test-fuzz test-sanitize
+.PHONY: $(TEST_STAGES)
 
 test:
 	$(PREREQUISITES) test
-	+$(MAKE) --no-print-directory -j $(JOBS) --output-sync=target COMPILE_IN_TURN=1 $(TEST_STAGES)
+	+$(MAKE) --no-print-directory -j $(JOBS) --output-sync=target $(TEST_STAGES)
 
-ifdef COMPILE_IN_TURN
-compile-build: | compile-fuzz
-compile-release: | compile-build
-compile-sanitize: | compile-release
-endif
+test-build:
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DDRENAGEM_WERROR=ON
+	+cmake --build $(BUILD)
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-compile-fuzz:
+test-release:
+	tools/configure_hardened.sh $(RELEASE_BUILD) -DBUILD_TESTING=ON -DDRENAGEM_WERROR=ON
+	+cmake --build $(RELEASE_BUILD)
+	cd $(RELEASE_BUILD) && ctest --output-on-failure -j $(JOBS) -E '^debian_package$$'
+
+test-fuzz:
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DDRENAGEM_FUZZ=ON -DDRENAGEM_WERROR=ON
 	+cmake --build $(FUZZ_BUILD) --target drenagem_fuzzers
-test-fuzz: compile-fuzz
 	tests/fuzz_smoke.sh $(FUZZ_BUILD)
 
-compile-build:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DDRENAGEM_WERROR=ON
-	+cmake --build $(BUILD)
-test-build: compile-build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
-
-compile-release:
-	tools/configure_hardened.sh $(RELEASE_BUILD) -DBUILD_TESTING=ON -DDRENAGEM_WERROR=ON
-	+cmake --build $(RELEASE_BUILD)
-test-release: compile-release
-	cd $(RELEASE_BUILD) && ctest --output-on-failure -j $(JOBS) -E '^debian_package$$'
-
-compile-sanitize:
+test-sanitize:
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DDRENAGEM_SANITIZE=ON -DBUILD_TESTING=ON \
 	  -DDRENAGEM_WERROR=ON
 	+cmake --build $(ASAN_BUILD)
-test-sanitize: compile-sanitize
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # Benchmarks: the inner loops, then whole scripted sessions against cat.

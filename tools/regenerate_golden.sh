@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the golden sessions of tests/golden/ again from the program as built, after an intended
 # change of what it shows, and shows the difference for review (git diff of tests/golden/, the
-# form feeds and carriage returns as they are). Nothing is committed: review, then git add.
+# form feeds and carriage returns as they are). Nothing is committed: review, then git add. The
+# files of a new case are marked for adding (git add -N) so that the difference shows them.
 # A new case is a new tests/golden/<name>.answers (and <name>.args); this writes its files.
 # Usage: tools/regenerate_golden.sh [BUILD_FOLDER]   (default build/, configured with tests)
 set -euo pipefail

@@ -31,8 +31,8 @@ run: build
 	cd run && ../$(BUILD)/drenagem
 
 # The suite with warnings as errors (build/, with the package test); the same in the Release
-# flavour with Debian's hardening flags; a short run of every fuzzer (clang); the suite again
-# under the sanitizers.
+# flavour with Debian's hardening flags; a short run of every fuzzer (clang), and meanwhile the
+# suite built with clang (test-clang); the suite again under the sanitizers.
 test:
 	$(PREREQUISITES) test
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DDRENAGEM_WERROR=ON
@@ -41,12 +41,15 @@ test:
 	tools/configure_hardened.sh $(RELEASE_BUILD) -DBUILD_TESTING=ON -DDRENAGEM_WERROR=ON
 	cmake --build $(RELEASE_BUILD) -j $(JOBS)
 	cd $(RELEASE_BUILD) && ctest --output-on-failure -j $(JOBS) -E '^debian_package$$'
-	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DDRENAGEM_FUZZ=ON -DDRENAGEM_WERROR=ON
-	cmake --build $(FUZZ_BUILD) -j $(JOBS)
-	tests/fuzz_smoke.sh $(FUZZ_BUILD) & fuzz=$$!; \
-	  $(MAKE) --no-print-directory test-clang; clang=$$?; \
-	  wait $$fuzz && exit $$clang
+	mkdir -p $(CLANG_BUILD)
+	@echo "test-clang runs meanwhile; its output: $(CLANG_BUILD)/test.log"
+	$(MAKE) --no-print-directory test-clang >$(CLANG_BUILD)/test.log 2>&1 & clang=$$!; \
+	  cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DDRENAGEM_FUZZ=ON -DDRENAGEM_WERROR=ON && \
+	  cmake --build $(FUZZ_BUILD) -j $(JOBS) && tests/fuzz_smoke.sh $(FUZZ_BUILD); fuzz=$$?; \
+	  wait $$clang; clang=$$?; \
+	  if [ $$clang -eq 0 ]; then tail -n 3 $(CLANG_BUILD)/test.log; else cat $(CLANG_BUILD)/test.log; fi; \
+	  [ $$fuzz -eq 0 ] && [ $$clang -eq 0 ]
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DDRENAGEM_SANITIZE=ON -DBUILD_TESTING=ON \
 	  -DDRENAGEM_WERROR=ON
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
@@ -55,6 +58,7 @@ test:
 # The suite built with clang, warnings as errors (build-clang/); `make test` runs it while the
 # fuzzers run.
 test-clang:
+	$(PREREQUISITES) test
 	cmake -S . -B $(CLANG_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DBUILD_TESTING=ON -DDRENAGEM_WERROR=ON
 	cmake --build $(CLANG_BUILD) -j $(JOBS)

@@ -37,11 +37,23 @@ foreach(name drenagem.1 changelog)
 endforeach()
 
 # ---------------------------------------------------------------------------------------------
-# Installing. Files are 0644 and the program 0755 whatever the umask; the folders an install
-# creates get 0755 less the umask (mkdir's rule), so the program's own folders are set to 0755
-# after it, and the package sets every folder it holds (packaging/package_modes.cmake).
+# Installing. Files are 0644 and the program 0755 whatever the umask. The folders an install
+# creates would get 0755 less the umask (mkdir's rule): those missing before it are noted first
+# and set to 0755 after it, so that a umask of 077 does not hide the data files from the other
+# users; folders that were there are left as they are. (The package sets every folder it holds:
+# packaging/package_modes.cmake.)
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
     GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(destinations ${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_DATADIR}/drenagem
+    ${CMAKE_INSTALL_MANDIR}/man1 ${CMAKE_INSTALL_DOCDIR})
+install(CODE "set(drenagem_new_folders)
+foreach(destination ${destinations})
+  set(folder \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${destination}\")
+  while(NOT EXISTS \"\${folder}\")
+    list(APPEND drenagem_new_folders \"\${folder}\")
+    get_filename_component(folder \"\${folder}\" DIRECTORY)
+  endwhile()
+endforeach()")
 install(TARGETS drenagem RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # A stripped install (the package's) also drops the compiler's name and version, as dh_strip does.
 install(CODE "if(CMAKE_INSTALL_DO_STRIP)
@@ -53,8 +65,8 @@ file(GLOB DATA_FILES CONFIGURE_DEPENDS data/*.TXT)
 install(FILES ${DATA_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/drenagem)
 install(FILES ${generated}/drenagem.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${debian}/copyright ${generated}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
-install(CODE "foreach(folder ${CMAKE_INSTALL_DATADIR}/drenagem ${CMAKE_INSTALL_DOCDIR})
-  file(CHMOD \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${folder}\" DIRECTORY_PERMISSIONS
+install(CODE "foreach(folder IN LISTS drenagem_new_folders)
+  file(CHMOD \"\${folder}\" DIRECTORY_PERMISSIONS
        OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 endforeach()")
 # lintian's note on the data files belongs to the package alone: a plain install leaves it out

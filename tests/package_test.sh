@@ -226,17 +226,17 @@ else
   cat "$scratch/copied.errors"
 fi
 
-# A plain install under the umask 077 (as `make install`): the program's folders readable by all,
+# A plain install under the umask 077 (as `make install`): the folders it makes readable by all,
 # no lintian override; the uninstall takes back every file and the program's folders.
-(umask 077 && cmake --install "$scratch/one" --prefix "$scratch/installed" >/dev/null)
-modes=$(stat -c '%a' "$scratch/installed/share/drenagem" "$scratch/installed/share/doc/drenagem")
-[ "$modes" = "$(printf '755\n755')" ] && pass || fail "installed folder modes: $modes"
-[ ! -e "$scratch/installed/share/lintian" ] && [ -x "$scratch/installed/bin/drenagem" ] && pass ||
-  fail "a plain install: $(cd "$scratch/installed" && find . -type f | sort | tr '\n' ' ')"
+(umask 077 && cmake --install "$scratch/one" --prefix "$scratch/installed/usr" >/dev/null)
+modes=$(find "$scratch/installed" -type d ! -perm 0755 -printf '%m %P ')
+[ -z "$modes" ] && pass || fail "installed folder modes: $modes"
+[ ! -e "$scratch/installed/usr/share/lintian" ] && [ -x "$scratch/installed/usr/bin/drenagem" ] &&
+  pass || fail "a plain install: $(cd "$scratch/installed" && find . -type f | sort | tr '\n' ' ')"
 cmake -DMANIFEST="$scratch/one/install_manifest.txt" -P "$source_dir/packaging/uninstall.cmake" \
   >/dev/null
 left=$(cd "$scratch/installed" && find . ! -type d | sort | tr '\n' ' ')
-[ -z "$left" ] && [ ! -e "$scratch/installed/share/drenagem" ] && pass ||
+[ -z "$left" ] && [ ! -e "$scratch/installed/usr/share/drenagem" ] && pass ||
   fail "left after the uninstall: $left"
 
 echo "debian package: $passed passed, $failed failed"

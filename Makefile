@@ -17,7 +17,8 @@ PREFIX ?= /usr/local
 
 .PHONY: build run test test-clang bench install uninstall package deb dist clean
 
-# The program alone: a C++20 compiler, CMake and make (tests are configured by `make test`).
+# The program alone: what `tools/install_prerequisites.sh build` installs (a C++20 compiler,
+# CMake, make, Boost.Math, GNU readline); tests are configured by `make test`.
 build:
 	$(PREREQUISITES) build
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=$(PREFIX)

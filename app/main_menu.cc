@@ -42,20 +42,26 @@ const char* const kMenuPrompt = "                               OPCAO: ";
 
 }  // namespace
 
-void RunMainMenu(Console& console) {
+void RunMainMenu(Console& console, CalculationLog& log) {
   for (;;) {
     ClearScreen(console);
     for (const char* row : kMenuRows) WriteLine(console, row);
     WriteText(console, kMenuPrompt);
     const auto option = static_cast<std::int16_t>(ReadIntegerNumber(console));
+    log.CalculationChosen(option);
     switch (option) {
-      case 1: DeriveRainfallEquation(console); break;
-      case 2: ComputeCatchmentFlow(console); break;
-      case 3: SizeConduit(console); break;
+      case 1: DeriveRainfallEquation(console, log); break;
+      case 2: ComputeCatchmentFlow(console, log); break;
+      case 3: SizeConduit(console, log); break;
       case 4:
         ClearScreen(console);
         StopProgram(kExitNormal, "");
       default: break;
     }
   }
+}
+
+void RunMainMenu(Console& console) {
+  CalculationLog nothing;
+  RunMainMenu(console, nothing);
 }

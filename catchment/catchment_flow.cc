@@ -2,17 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catchment/catchment_flow.h"
 
-#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "catchment/catchment_calculation.h"
 #include "catchment/entry_time.h"
-#include "catchment/rational_method.h"
 #include "catchment/runoff_coefficient_table.h"
 #include "rainfall/constants_dialogue.h"
-#include "rainfall/rainfall_constants.h"
-#include "rainfall/rainfall_intensity.h"
 
 namespace {
 
@@ -72,14 +69,24 @@ double ReadLevelDifference(Console& console) {
   }
 }
 
+// Why no flow follows from the data, as the screen says it.
+std::string_view ReasonOf(CatchmentOutcome outcome) {
+  switch (outcome) {
+    case CatchmentOutcome::kConstantANotPositive: return kConstantANotPositive;
+    case CatchmentOutcome::kDurationNotPositive: return kDurationNotPositive;
+    default: return kBeyondRange;
+  }
+}
+
 // The dialogue of one catchment, from the distance prompt to the result screen. False when
 // the flow cannot be computed (the reason shown, ENTER awaited).
-bool ComputeOneCatchment(Console& console, const RainfallConstants& constants) {
+bool ComputeOneCatchment(Console& console, const ChosenConstants& chosen, CatchmentLog& log) {
+  CatchmentData data;
   WriteEmptyLines(console, 2);
-  double D = ReadDistance(console);
+  data.D = ReadDistance(console);
   WriteEmptyLines(console, 2);
   WriteText(console, "    Entre com a declividade S do trecho (em %): ");
-  const double S = ReadRealNumber(console);
+  data.S = ReadRealNumber(console);
 
   ClearScreen(console);
   WriteLine(console, "    Escolha o valor do COEFICIENTE DE DEFLUVIO (C): ");
@@ -87,76 +94,69 @@ bool ComputeOneCatchment(Console& console, const RainfallConstants& constants) {
   ShowRunoffCoefficientTable(console);
   EndLine(console);
   WriteText(console, "Valor de C: ");
-  const double Cr = ReadRealNumber(console);
+  data.C = ReadRealNumber(console);
 
   ClearScreen(console);
-  double Ti = 0;
-  if (ChooseEntryTimeFormula(D, S) == EntryTimeFormula::kFaa) {
+  if (ChooseEntryTimeFormula(data.D, data.S) == EntryTimeFormula::kFaa) {
     WriteLine(console, "Neste caso, o tempo de entrada (Ti) eh obtido com a formula da FAA:");
     EndLine(console);
     WriteLine(console, "         Ti = 1.8*(1.1 - C)*SQRT(3.281*D)/(S)^(1/3)");
     WriteEmptyLines(console, 4);
-    Ti = FloorEntryTime(FaaFormula(D, S, Cr));
   } else {
     WriteLine(console, "Neste caso, o tempo de entrada (Ti) eh obtido com a formula do CALIFORNIA");
     WriteLine(console, "HIGHWAY AND PUBLIC WORKS:");
     EndLine(console);
     WriteLine(console, "               Ti = 57*((L^3/H)^0.385)");
     WriteEmptyLines(console, 4);
-    D = ReadPositiveDistance(console, D);
-    const double H = ReadLevelDifference(console);
-    Ti = FloorEntryTime(CaliforniaFormula(D, H));
+    data.D = ReadPositiveDistance(console, data.D);
+    data.H = ReadLevelDifference(console);
   }
-  if (!std::isfinite(Ti)) {
-    ReportImpossibleCalculation(console, kBeyondRange);
-    return false;
-  }
-  if (!IntensityIsDefined(constants, Ti)) {
-    ReportImpossibleCalculation(console, kDurationNotPositive);
-    return false;
-  }
-  const double i = RainfallIntensity(constants, Ti);
-  if (!std::isfinite(i)) {
-    ReportImpossibleCalculation(console, kBeyondRange);
+  const CatchmentFlow entry = EntryOfCatchment(data, chosen.constants);
+  if (entry.outcome != CatchmentOutcome::kComputed) {
+    ReportImpossibleCalculation(console, ReasonOf(entry.outcome));
     return false;
   }
 
   WriteText(console, "Entre com o valor da area da bacia, em M2: ");
-  const double Ac = ReadRealNumber(console);
-  const double Qls = RationalMethodFlow(Cr, i, Ac);
-  const double Qm3 = Qls / 1000;
-  if (!std::isfinite(Qls)) {
-    ReportImpossibleCalculation(console, kBeyondRange);
+  data.area = ReadRealNumber(console);
+  const CatchmentFlow flow = FlowOfCatchment(data, chosen.constants);
+  if (flow.outcome != CatchmentOutcome::kComputed) {
+    ReportImpossibleCalculation(console, ReasonOf(flow.outcome));
     return false;
   }
 
   ClearScreen(console);
   WriteText(console, "VAZAO da bacia: Q = ");
-  WriteFixed(console, Qls, 8, 3);
-  WriteValueLine(console, " l/s  ou  Q = ", Qm3, 8, 3, " m3/s");
+  WriteFixed(console, flow.Qls, 8, 3);
+  WriteValueLine(console, " l/s  ou  Q = ", flow.Qm3, 8, 3, " m3/s");
   EndLine(console);
-  WriteValueLine(console, "INTENSIDADE da chuva: I = ", i, 8, 3, " mm/h");
+  WriteValueLine(console, "INTENSIDADE da chuva: I = ", flow.i, 8, 3, " mm/h");
   EndLine(console);
-  WriteValueLine(console, "TEMPO DE ENTRADA no sistema de drenagem: Ti = ", Ti, 8, 3, " min");
+  WriteValueLine(console, "TEMPO DE ENTRADA no sistema de drenagem: Ti = ", flow.Ti, 8, 3, " min");
+  log.CatchmentCalculated({chosen, data, flow});
   return true;
 }
 
 }  // namespace
 
-void ComputeCatchmentFlow(Console& console) {
-  const std::optional<RainfallConstants> chosen = ChooseRainfallConstants(console, false);
+void ComputeCatchmentFlow(Console& console, CatchmentLog& log) {
+  const std::optional<ChosenConstants> chosen = ChooseRainfallConstants(console, false);
   if (!chosen) return;
-  const RainfallConstants constants = *chosen;
-  if (!(constants.A > 0)) {
+  if (!(chosen->constants.A > 0)) {
     ReportImpossibleCalculation(console, kConstantANotPositive);
     return;
   }
   for (;;) {
-    if (!ComputeOneCatchment(console, constants)) return;
+    if (!ComputeOneCatchment(console, *chosen, log)) return;
     WriteEmptyLines(console, 5);
     WriteText(console, "Deseja calcular outra bacia (S/N) ? ");
     const std::string answer = ReadAnswer(console);
     if (answer != "S" && answer != "s") return;
     ClearScreen(console);
   }
+}
+
+void ComputeCatchmentFlow(Console& console) {
+  CatchmentLog nothing;
+  ComputeCatchmentFlow(console, nothing);
 }

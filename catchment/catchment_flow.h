@@ -4,5 +4,8 @@
 #pragma once
 
 #include "base/console.h"
+#include "catchment/catchment_log.h"
 
-void ComputeCatchmentFlow(Console& console);
+// Each catchment calculated goes to log.
+void ComputeCatchmentFlow(Console& console, CatchmentLog& log);
+void ComputeCatchmentFlow(Console& console);  // no log

@@ -2,26 +2,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "conduit/adjusted_flow.h"
 
-AdjustedFlow AdjustFlow(const Contributions& contributions) {
-  const auto& [Nc, Q, I, t] = contributions;
+AdjustedFlow AdjustFlow(std::span<const Contribution> contributions) {
+  const int Nc = static_cast<int>(contributions.size());
   AdjustedFlow adjusted;
   // critical contribution: the largest concentration time, the first of equal ones
   adjusted.k = 0;
-  adjusted.Ti = t[0];
+  adjusted.Ti = contributions[0].t;
   for (int j = 1; j < Nc; ++j) {
-    if (t[j] > adjusted.Ti) {
-      adjusted.Ti = t[j];
+    if (contributions[j].t > adjusted.Ti) {
+      adjusted.Ti = contributions[j].t;
       adjusted.k = j;
     }
   }
-  const int k = adjusted.k;
+  const Contribution& critical = contributions[adjusted.k];
   // each other flow scaled by the intensity ratio I[k] / I[j], m3/s: Q[j] / I[j] summed in the
-  // order typed and multiplied by I[k] once, the order kept for the printed digits
+  // order given and multiplied by I[k] once, the order kept for the printed digits
   double sum = 0;
   for (int j = 0; j < Nc; ++j) {
-    if (j != k) sum = Q[j] / I[j] + sum;
+    if (j != adjusted.k) sum = contributions[j].Q / contributions[j].I + sum;
   }
-  adjusted.Q = sum * I[k] + Q[k];
+  adjusted.Q = sum * critical.I + critical.Q;
   // in litres per second
   adjusted.Qls = 1000 * adjusted.Q;
   return adjusted;

@@ -4,20 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "base/number_text.h"
 
 namespace {
 
-Contributions Make(std::initializer_list<std::array<double, 3>> rows) {
-  Contributions c;
-  for (const auto& [Q, I, t] : rows) {
-    c.Q[c.Nc] = Q;
-    c.I[c.Nc] = I;
-    c.t[c.Nc] = t;
-    ++c.Nc;
-  }
-  return c;
-}
+std::vector<Contribution> Make(std::initializer_list<Contribution> rows) { return rows; }
 
 // Worked example of the adjusted flow: Q = (0.30 / 120 + 0.10 / 130) * 100 + 0.20 = 0.526923 m3/s.
 TEST(AdjustFlow, ThreeContributionsScaledToTheCriticalIntensity) {
@@ -43,6 +36,17 @@ TEST(AdjustFlow, OneContributionIsItsOwnFlowAndTime) {
   EXPECT_EQ(adjusted.k, 0);
   EXPECT_EQ(adjusted.Ti, 7.5);
   EXPECT_EQ(adjusted.Q, 0.42);
+}
+
+// The calculation has no limit of its own (the prompt's is 10): twelve contributions of 0.1 m3/s
+// at 100 mm/h, the last the latest. By hand: 11 * 0.1 / 100 * 100 + 0.1 = 1.2 m3/s.
+TEST(AdjustFlow, TakesMoreContributionsThanThePrompt) {
+  std::vector<Contribution> many;
+  for (int j = 0; j < 12; ++j) many.push_back({0.1, 100, 10.0 + j});
+  const AdjustedFlow adjusted = AdjustFlow(many);
+  EXPECT_EQ(adjusted.k, 11);
+  EXPECT_EQ(adjusted.Ti, 21);
+  EXPECT_EQ(FormatFixed(adjusted.Q, 8, 4), "  1.2000");
 }
 
 }  // namespace

@@ -13,7 +13,6 @@
 namespace {
 
 constexpr double kFlowTolerance = 1e-10;  // relative, the normal depth's flow against Q
-constexpr double kNoAngle = std::numeric_limits<double>::quiet_NaN();
 
 // The root finder reports a bad bracket by a NaN, never by an exception.
 using QuietPolicy = boost::math::policies::policy<
@@ -70,21 +69,21 @@ PipeCapacity CapacityOfPipe(double n, double S, double D) {
   return capacity;
 }
 
-double NormalDepthAngle(double n, double Q, double S, double D) {
+std::optional<double> NormalDepthAngle(double n, double Q, double S, double D) {
   // ln(Manning's flow / Q) at TETA: rises through 0 at the normal depth
   const double needed = std::log(Q) - LogPipeScale(n, S, D);
   const auto excess = [needed](double TETA) { return LogSectionFactor(TETA) - needed; };
 
   const double high = AngleOfLargestFlow();
   const double atHigh = excess(high);
-  if (!(atHigh >= -kFlowTolerance)) return kNoAngle;  // Q above Qmax
+  if (!(atHigh >= -kFlowTolerance)) return std::nullopt;  // Q above Qmax
   if (atHigh <= kFlowTolerance) return high;           // Q is Qmax
   // a lower end where the pipe carries less than Q, halving the angle
   double low = high / 2;
   double atLow = excess(low);
   while (!(atLow < 0 && std::isfinite(atLow))) {
     low /= 2;
-    if (!(low > 0)) return kNoAngle;
+    if (!(low > 0)) return std::nullopt;
     atLow = excess(low);
   }
 
@@ -95,6 +94,6 @@ double NormalDepthAngle(double n, double Q, double S, double D) {
   const auto [a, b] = boost::math::tools::toms748_solve(excess, low, high, atLow, atHigh,
                                                         settled, maxIterations, QuietPolicy());
   const double TETA = (a + b) / 2;
-  if (!(std::fabs(excess(TETA)) <= kFlowTolerance)) return kNoAngle;
+  if (!(std::fabs(excess(TETA)) <= kFlowTolerance)) return std::nullopt;
   return TETA;
 }

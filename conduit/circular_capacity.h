@@ -11,6 +11,7 @@
 #pragma once
 
 #include <numbers>
+#include <optional>
 
 // The central angle of the pipe running full, rad.
 inline constexpr double kFullAngle = 2 * std::numbers::pi;
@@ -34,5 +35,5 @@ struct PipeCapacity {
 PipeCapacity CapacityOfPipe(double n, double S, double D);
 
 // The central angle in (0, angle of Qmax] at which Manning's flow is Q, to a relative 1e-10 in
-// flow. NaN when there is none: Q above Qmax, or values beyond the real numbers.
-double NormalDepthAngle(double n, double Q, double S, double D);
+// flow. None when there is none: Q above Qmax, or values beyond the real numbers.
+std::optional<double> NormalDepthAngle(double n, double Q, double S, double D);

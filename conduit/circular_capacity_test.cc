@@ -57,13 +57,13 @@ TEST(CapacityOfPipe, TheSixtyCentimetrePipeCarriesLessThanHalfACubicMetre) {
 TEST(NormalDepthAngle, CarriesQToATenthOfABillionth) {
   const double TETAmax = AngleOfLargestFlow();
   for (const double D : {0.616, 0.626, 0.8, 2.4, 3.0, 100.0}) {
-    const double TETA = NormalDepthAngle(n, Q, S, D);
+    const double TETA = NormalDepthAngle(n, Q, S, D).value();
     EXPECT_GT(TETA, 0) << D;
     EXPECT_LE(TETA, TETAmax) << D;  // the lower of two depths where there are two
     EXPECT_NEAR(PlainSegmentFlow(D, TETA) / Q, 1, 1e-10) << D;
   }
   // the passes' angle in the gallery's worked example (D 0.8)
-  EXPECT_NEAR(NormalDepthAngle(n, Q, S, 0.8), 3.223076, 0.0001);
+  EXPECT_NEAR(NormalDepthAngle(n, Q, S, 0.8).value(), 3.223076, 0.0001);
 }
 
 // The fills checked by an independent computation: the root in TETA of Manning's flow of the
@@ -76,28 +76,30 @@ TEST(NormalDepthAngle, FillsOfPipesTooLargeForTheSuccessiveApproximations) {
                {0.05, 0.01, 1.0, " 9.99"}, {0.05, 0.01, 1.2, " 7.94"},
                {0.05, 0.01, 1.5, " 6.00"}};
   for (const auto& c : cases) {
-    const double TETA = NormalDepthAngle(n, c.Q, c.S, c.D);
+    const double TETA = NormalDepthAngle(n, c.Q, c.S, c.D).value();
     EXPECT_EQ(FormatFixed(100 * (1 - std::cos(TETA / 2)) / 2, 5, 2), c.fill) << c.D;
   }
 }
 
 TEST(NormalDepthAngle, NoneAboveTheLargestFlow) {
-  EXPECT_TRUE(std::isnan(NormalDepthAngle(n, Q, S, 0.6)));
-  EXPECT_TRUE(std::isnan(NormalDepthAngle(n, Q, S, 0.1)));
+  EXPECT_FALSE(NormalDepthAngle(n, Q, S, 0.6));
+  EXPECT_FALSE(NormalDepthAngle(n, Q, S, 0.1));
   const PipeCapacity capacity = CapacityOfPipe(n, S, 0.6);
-  EXPECT_NEAR(NormalDepthAngle(n, capacity.Qmax, S, 0.6), capacity.TETAmax, 1e-6);
-  EXPECT_TRUE(std::isnan(NormalDepthAngle(n, capacity.Qmax * (1 + 1e-9), S, 0.6)));
+  EXPECT_NEAR(NormalDepthAngle(n, capacity.Qmax, S, 0.6).value(), capacity.TETAmax, 1e-6);
+  EXPECT_FALSE(NormalDepthAngle(n, capacity.Qmax * (1 + 1e-9), S, 0.6));
 }
 
 TEST(NormalDepthAngle, ValuesAtTheEdgesOfTheRealNumbersEndWithoutAnAngleOrWithOne) {
-  // Each returns at once: an angle in (0, 2 pi] or NaN, never a value outside.
+  // Each returns at once: an angle in (0, 2 pi] or none, never a value outside.
   const struct {
     double n, Q, S, D;
   } cases[] = {{1e-300, Q, 1e300, 0.8}, {n, Q, S, 1e300}, {n, 1e-300, S, 1e300},
                {1e300, Q, 1e-300, 0.8}, {n, Q, S, 1e-300}, {n, 1e-300, S, 1000}};
   for (const auto& c : cases) {
-    const double TETA = NormalDepthAngle(c.n, c.Q, c.S, c.D);
-    EXPECT_TRUE(std::isnan(TETA) || (TETA > 0 && TETA <= 2 * pi)) << c.D << " " << TETA;
+    const std::optional<double> TETA = NormalDepthAngle(c.n, c.Q, c.S, c.D);
+    if (TETA) {
+      EXPECT_TRUE(*TETA > 0 && *TETA <= 2 * pi) << c.D << " " << *TETA;
+    }
   }
 }
 

@@ -77,12 +77,12 @@ TEST(TryDiameter, TooSmallPipesShowTheirCapacityLargeOnesTheirNormalDepth) {
       EXPECT_EQ(FormatFixed(trial.capacity.Qmax, 8, 3), c.Qmax) << c.D;
       EXPECT_EQ(FormatFixed(trial.capacity.Qp, 8, 3), c.Qp) << c.D;
     } else {
-      EXPECT_EQ(FormatFixed(trial.results.fill, 5, 2), c.fill) << c.D;
+      EXPECT_EQ(FormatFixed(trial.shown.fill, 5, 2), c.fill) << c.D;
       // velocity, wetted area and flow agree: Vm (D^2 (TETA - sin TETA) / 8) = Q
-      const double TETA = trial.results.TETA;
+      const double TETA = trial.shown.TETA;
       const double A = c.D * c.D * (TETA - std::sin(TETA)) / 8;
-      EXPECT_NEAR(trial.results.Vm * A / c.Q, 1, 2e-5) << c.D;
-      EXPECT_NEAR(trial.results.Te, L / (60 * trial.results.Vm), 1e-12) << c.D;
+      EXPECT_NEAR(trial.shown.Vm * A / c.Q, 1, 2e-5) << c.D;
+      EXPECT_NEAR(trial.shown.Te, L / (60 * trial.shown.Vm), 1e-12) << c.D;
     }
   }
 }
@@ -97,15 +97,15 @@ TEST(TryDiameter, WhereThePassesSettleTheirDigitsAreShown) {
     const DiameterTrial trial = TryDiameter(n, L, Q, S, D);
     if (passes.outcome == TrialOutcome::kSettled) {
       EXPECT_EQ(trial.verdict, GalleryVerdict::kPasses) << ratio;
-      EXPECT_EQ(trial.results.Vm, passes.Vm) << ratio;
-      EXPECT_EQ(trial.results.TETA, passes.TETA) << ratio;
-      EXPECT_EQ(trial.results.Rh, passes.Rh) << ratio;
-      EXPECT_EQ(trial.results.fill, passes.fill) << ratio;
-      EXPECT_EQ(trial.results.Te, passes.Te) << ratio;
+      EXPECT_EQ(trial.shown.Vm, passes.Vm) << ratio;
+      EXPECT_EQ(trial.shown.TETA, passes.TETA) << ratio;
+      EXPECT_EQ(trial.shown.Rh, passes.Rh) << ratio;
+      EXPECT_EQ(trial.shown.fill, passes.fill) << ratio;
+      EXPECT_EQ(trial.shown.Te, passes.Te) << ratio;
     } else {
       EXPECT_GE(ratio, 3.75);
       EXPECT_EQ(trial.verdict, GalleryVerdict::kNormalDepth) << ratio;
-      EXPECT_EQ(trial.results.passes, kPassLimit) << ratio;
+      EXPECT_EQ(trial.passes.passes, kPassLimit) << ratio;
     }
   }
 }

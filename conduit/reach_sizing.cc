@@ -5,22 +5,17 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
-#include "conduit/adjusted_flow.h"
 #include "base/dialogue_input.h"
+#include "conduit/adjusted_flow.h"
 #include "conduit/manning_table.h"
+#include "conduit/reach_end.h"
 #include "conduit/section.h"
 #include "rainfall/constants_dialogue.h"
-#include "rainfall/rainfall_constants.h"
-#include "rainfall/rainfall_intensity.h"
 
 namespace {
 
-// The design flow of the reach and the time at its upstream end.
-struct ReachInflow {
-  double Q = 0;   // m3/s
-  double Ti = 0;  // min
-};
 
 int ReadContributionCount(Console& console) {
   for (;;) {
@@ -35,27 +30,29 @@ std::string NumberedPrompt(const char* head, int j, const char* tail) {
   return head + std::to_string(j) + tail;
 }
 
-// Several catchments and/or reaches: the adjusted flow and the largest time. Contributions whose
-// adjusted flow is out of the range of the real numbers are typed again.
-ReachInflow ReadContributions(Console& console) {
+// Several catchments and/or reaches: the contributions, their adjusted flow, the design flow and
+// the largest time. Contributions whose adjusted flow is out of the range of the real numbers
+// are typed again.
+void ReadContributions(Console& console, ReachSizing& reach) {
   for (;;) {
     ClearScreen(console);
     WriteLine(console, "  Esta rotina dimensiona um trecho do sistema de drenagem servido por");
     WriteLine(console, "diversas bacias e/ou trechos simples.");
     WriteEmptyLines(console, 2);
-    Contributions contributions;
-    contributions.Nc = ReadContributionCount(console);
+    const int Nc = ReadContributionCount(console);
+    std::vector<Contribution> contributions(static_cast<std::size_t>(Nc));
     ClearScreen(console);
-    for (int j = 0; j < contributions.Nc; ++j) {
-      contributions.Q[j] = ReadPositiveReal(
+    for (int j = 0; j < Nc; ++j) {
+      Contribution& typed = contributions[static_cast<std::size_t>(j)];
+      typed.Q = ReadPositiveReal(
           console, NumberedPrompt("Entre com o valor da vazao numero ", j + 1, ", em m3/s: "),
           "A vazao deve ser maior que zero.");
-      contributions.I[j] = ReadPositiveReal(
+      typed.I = ReadPositiveReal(
           console, NumberedPrompt("Entre com o valor da intensidade ", j + 1, ", em mm/h: "),
           "A intensidade deve ser maior que zero.");
       WriteText(console, NumberedPrompt("Entre com o valor do tempo de concentracao ", j + 1,
                                         ", em min: "));
-      contributions.t[j] = ReadRealNumber(console);
+      typed.t = ReadRealNumber(console);
       ClearScreen(console);
     }
     const AdjustedFlow adjusted = AdjustFlow(contributions);
@@ -73,107 +70,125 @@ ReachInflow ReadContributions(Console& console) {
     WriteLine(console, usable ? "Tecle ENTER..." : "Tecle ENTER para entrar com novos valores...");
     WaitForEnter(console);
     ClearScreen(console);
-    if (usable) return {adjusted.Q, adjusted.Ti};
+    if (usable) {
+      reach.contributions = std::move(contributions);
+      reach.adjusted = adjusted;
+      reach.Q = adjusted.Q;
+      reach.Ti = adjusted.Ti;
+      return;
+    }
   }
 }
 
 // One catchment: its flow and entry time, typed.
-ReachInflow ReadSingleCatchment(Console& console) {
-  ReachInflow inflow;
+void ReadSingleCatchment(Console& console, ReachSizing& reach) {
   ClearScreen(console);
-  inflow.Q = ReadPositiveReal(console, "Entre com a vazao da bacia contribuinte, em m3/s: ",
-                              "A vazao deve ser maior que zero.");
+  reach.Q = ReadPositiveReal(console, "Entre com a vazao da bacia contribuinte, em m3/s: ",
+                             "A vazao deve ser maior que zero.");
   EndLine(console);
   WriteText(console, "Entre com o tempo de entrada no sistema, em min: ");
-  inflow.Ti = ReadRealNumber(console);
+  reach.Ti = ReadRealNumber(console);
   EndLine(console);
-  return inflow;
 }
 
 // The sections by the letter that chooses them, as the question below names them.
 struct SectionChoice {
   const char* upper;
   const char* lower;
+  SectionKind kind;
   SectionRoutine* size;
 };
 constexpr SectionChoice kSections[] = {
-    {"G", "g", SizeCircularGallery},
-    {"R", "r", SizeRectangularDitch},
-    {"T", "t", SizeTrapezoidalDitch},
+    {"G", "g", SectionKind::kCircularGallery, SizeCircularGallery},
+    {"R", "r", SectionKind::kRectangularDitch, SizeRectangularDitch},
+    {"T", "t", SectionKind::kTrapezoidalDitch, SizeTrapezoidalDitch},
 };
 
-// The section chosen by its letter sizes the reach and sets Te; other answers are asked again.
-void SizeChosenSection(Console& console, double& Te, double n, double L, double Q) {
+// The section chosen by its letter sizes the reach: its kind and trials; other answers are asked
+// again.
+void SizeChosenSection(Console& console, ReachSizing& reach) {
   for (;;) {
     WriteLine(console, "Entre com o sistema adotado: Galeria Circular (G), Vala Trapezoidal (T)");
     WriteText(console, "ou Vala Retangular (R): ");
     const std::string letter = ReadAnswer(console);
     ClearScreen(console);
     for (const SectionChoice& section : kSections) {
-      if (AnswerIs(letter, section.upper, section.lower)) return section.size(console, Te, n, L, Q);
+      if (AnswerIs(letter, section.upper, section.lower)) {
+        reach.section = section.kind;
+        reach.trials = section.size(console, reach.n, reach.L, reach.Q);
+        return;
+      }
     }
     WriteLine(console, "Sistema desconhecido: responda G, T ou R.");
   }
 }
 
 // Intensity and concentration time at the downstream end of the reach.
-void WriteEndOfReach(Console& console, const RainfallConstants& constants, double Ti, double Te) {
-  if (!HasFlowTime(Te)) {
-    WriteLine(console, "A ultima tentativa nao deu resultados: sem tempo de escoamento no trecho.");
-    return;
-  }
-  // concentration time at the end of the reach, min
-  const double tc = Ti + Te;
-  if (!std::isfinite(tc)) {
-    WriteLine(console,
-              "O tempo de concentracao no final do trecho esta fora do alcance do calculo.");
-    return;
-  }
-  if (!(constants.A > 0)) {
-    WriteLine(console, "Intensidade no final do trecho nao calculada: A deve ser maior que zero.");
-  } else if (!(tc / 60 + constants.C > 0)) {
-    WriteLine(console,
-              "Intensidade no final do trecho nao calculada: tc / 60 + C deve ser maior que zero.");
-  } else {
-    // rainfall equation i = A * (tc / 60 + C)^B, mm/h
-    const double i = RainfallIntensity(constants, tc);
-    if (std::isfinite(i)) {
-      WriteValueLine(console, "Intensidade no final do trecho simples: i = ", i, 8, 3, " mm/h");
-    } else {
+void WriteEndOfReach(Console& console, const EndOfReach& end) {
+  switch (end.gap) {
+    case EndOfReachGap::kNoFlowTime:
+      WriteLine(console, "A ultima tentativa nao deu resultados: sem tempo de escoamento no trecho.");
+      return;
+    case EndOfReachGap::kTimeBeyondRange:
+      WriteLine(console,
+                "O tempo de concentracao no final do trecho esta fora do alcance do calculo.");
+      return;
+    case EndOfReachGap::kConstantANotPositive:
+      WriteLine(console, "Intensidade no final do trecho nao calculada: A deve ser maior que zero.");
+      break;
+    case EndOfReachGap::kDurationNotPositive:
+      WriteLine(console,
+                "Intensidade no final do trecho nao calculada: tc / 60 + C deve ser maior que zero.");
+      break;
+    case EndOfReachGap::kIntensityBeyondRange:
       WriteLine(console, "Intensidade no final do trecho nao calculada: valor fora do alcance.");
-    }
+      break;
+    case EndOfReachGap::kNone:
+      WriteValueLine(console, "Intensidade no final do trecho simples: i = ", *end.i, 8, 3, " mm/h");
+      break;
   }
   EndLine(console);
-  WriteValueLine(console, "Tempo de concentracao no final do trecho simples: tc =",
-                 tc, 8, 3, "min");
+  WriteValueLine(console, "Tempo de concentracao no final do trecho simples: tc =", *end.tc, 8, 3,
+                 "min");
 }
 
 }  // namespace
 
-void SizeConduit(Console& console) {
-  const auto constants = ChooseRainfallConstants(console, true);
+void SizeConduit(Console& console, ReachLog& log) {
+  const std::optional<ChosenConstants> constants = ChooseRainfallConstants(console, true);
   if (!constants) return;
+  ReachSizing reach;
+  reach.constants = *constants;
 
   WriteEmptyLines(console, 3);
   WriteText(console, "O sistema atende a uma unica bacia (S/N) ? ");
   const std::string single = ReadAnswer(console);
-  const ReachInflow inflow =
-      AnswerIs(single, "N", "n") ? ReadContributions(console) : ReadSingleCatchment(console);
+  if (AnswerIs(single, "N", "n")) {
+    ReadContributions(console, reach);
+  } else {
+    ReadSingleCatchment(console, reach);
+  }
 
   WriteText(console, "Entre com o comprimento do trecho, em metros: ");
-  const double L = ReadRealNumber(console);
+  reach.L = ReadRealNumber(console);
   ClearScreen(console);
 
   ShowManningTable(console);
-  const double n = ReadPositiveReal(console, "Valor de \"n\" adotado: ",
-                                    "O valor de n deve ser maior que zero.");
+  reach.n = ReadPositiveReal(console, "Valor de \"n\" adotado: ",
+                             "O valor de n deve ser maior que zero.");
   ClearScreen(console);
 
-  double Te = kNoFlowTime;
-  SizeChosenSection(console, Te, n, L, inflow.Q);
+  SizeChosenSection(console, reach);
 
-  WriteEndOfReach(console, *constants, inflow.Ti, Te);
+  reach.end = EndOfReachAt(reach.constants.constants, reach.Ti, reach.trials.back().FlowTime());
+  WriteEndOfReach(console, reach.end);
+  log.ReachSized(reach);
   WriteEmptyLines(console, 8);
   WriteLine(console, "Tecle ENTER para voltar ao menu...");
   WaitForEnter(console);
+}
+
+void SizeConduit(Console& console) {
+  ReachLog nothing;
+  SizeConduit(console, nothing);
 }

@@ -7,5 +7,8 @@
 #pragma once
 
 #include "base/console.h"
+#include "conduit/reach_log.h"
 
-void SizeConduit(Console& console);
+// The reach sized goes to log.
+void SizeConduit(Console& console, ReachLog& log);
+void SizeConduit(Console& console);  // no log

@@ -80,7 +80,7 @@ TEST(SectionsCarryTheFlow, CircularGalleryFromThreeTenthsToNineTimesTheMinimumDi
       }
       ASSERT_TRUE(trial.verdict == GalleryVerdict::kPasses ||
                   trial.verdict == GalleryVerdict::kNormalDepth);
-      const GalleryResults& shown = trial.results;
+      const GalleryResults& shown = trial.shown;
       EXPECT_GT(shown.TETA, 0);
       EXPECT_LE(shown.TETA, 2 * pi);
       const Segment s = SegmentAtDepth(D, shown.h);

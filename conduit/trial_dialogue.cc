@@ -43,8 +43,10 @@ TrialDialogue DitchDialogue(TypedValue base) {
   };
 }
 
-void RunTrials(Console& console, double& Te, const TrialDialogue& dialogue,
-               const std::function<double(double kept, double varied)>& showTrial) {
+std::vector<ReachTrial> RunTrials(
+    Console& console, const TrialDialogue& dialogue,
+    const std::function<ReachTrial(double kept, double varied)>& showTrial) {
+  std::vector<ReachTrial> trials;
   double kept = 0;
   bool typeKept = true;
   for (;;) {
@@ -53,10 +55,10 @@ void RunTrials(Console& console, double& Te, const TrialDialogue& dialogue,
       if (dialogue.guide) dialogue.guide(guided, kept);
     });
     ClearScreen(console);
-    Te = showTrial(kept, varied);
+    trials.push_back(showTrial(kept, varied));
     const NextTrial next =
         AskForNextTrial(console, dialogue.firstQuestion, dialogue.secondQuestion);
-    if (next == NextTrial::kFinished) return;
+    if (next == NextTrial::kFinished) return trials;
     typeKept = next == dialogue.retypeKept;
   }
 }

@@ -7,9 +7,9 @@
 //
 //   TypedValue, TrialDialogue   what a section types and asks, as data
 //   DitchDialogue               the dialogue of a ditch: its base kept, the slope typed
-//   RunTrials                   the loop of trials; Te holds that of the last
+//   RunTrials                   the loop of trials; gives them in the order tried
 //   ResultsScreen               the velocity label and the values shown after the tables
-//   ShowTrial                   a trial's results, or the failed-trial lines; its Te or none
+//   ShowTrial                   a trial's results, or the failed-trial lines
 //   WriteTrialResults           the results: velocity, tables, the values shown
 //   WriteFailedTrial            the lines of a trial whose velocity was not found
 //   AskForNextTrial             the two closing questions
@@ -18,8 +18,10 @@
 #include <functional>
 #include <span>
 #include <string_view>
+#include <vector>
 
-#include "conduit/section.h"
+#include "base/console.h"
+#include "conduit/reach_trial.h"
 #include "conduit/section_trial.h"
 #include "conduit/velocity_tables.h"
 #include "base/console.h"
@@ -58,13 +60,13 @@ struct TrialDialogue {
 // para a base (S/N) ?" types the base again, "Outro valor de declividade (S/N) ?" the slope.
 TrialDialogue DitchDialogue(TypedValue base);
 
-// The trials of a section. showTrial(kept, varied), the section's hook, runs the trial and
-// writes its screen on the screen just cleared, and gives its Te, kNoFlowTime when the trial
-// has no results: ShowTrial for a section whose trial ends as its passes end, a function of its
-// own for a section with verdicts of its own (the gallery's ShowDiameterTrial). Te holds the
-// value of the last trial.
-void RunTrials(Console& console, double& Te, const TrialDialogue& dialogue,
-               const std::function<double(double kept, double varied)>& showTrial);
+// The trials of a section, in the order tried. showTrial(kept, varied), the section's hook, runs
+// the trial, writes its screen on the screen just cleared (ShowTrial for a section whose trial
+// ends as its passes end, a function of its own for a section with verdicts of its own: the
+// gallery's ShowDiameterTrial) and gives the trial in the shared terms.
+std::vector<ReachTrial> RunTrials(
+    Console& console, const TrialDialogue& dialogue,
+    const std::function<ReachTrial(double kept, double varied)>& showTrial);
 
 // The results of a section's trials: "velocityLabel Vm m/s" (width 9, 6 decimals), the
 // invitation to the velocity tables, the tables, a clear screen, then the values, an empty line
@@ -90,15 +92,14 @@ void WriteTrialResults(Console& console, const Results& trial,
 void WriteFailedTrial(Console& console, TrialOutcome outcome);
 
 // The screen of a trial that ends as its passes end: its results when they settled, else the
-// failed-trial lines. Gives its Te, or kNoFlowTime. A section whose trials end in verdicts of
-// their own (the gallery's pipe too small, its normal depth) writes a screen of its own in
-// place of this one from WriteTrialResults and WriteFailedTrial.
+// failed-trial lines. A section whose trials end in verdicts of their own (the gallery's pipe
+// too small, its normal depth) writes a screen of its own in place of this one from
+// WriteTrialResults and WriteFailedTrial.
 template <typename Results>
-double ShowTrial(Console& console, const Results& trial, const ResultsScreen<Results>& screen) {
+void ShowTrial(Console& console, const Results& trial, const ResultsScreen<Results>& screen) {
   if (trial.outcome != TrialOutcome::kSettled) {
     WriteFailedTrial(console, trial.outcome);
-    return kNoFlowTime;
+    return;
   }
   WriteTrialResults(console, trial, screen);
-  return trial.Te;
 }

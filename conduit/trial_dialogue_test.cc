@@ -17,7 +17,7 @@ using Trial = std::pair<double, double>;  // (kept, varied)
 
 struct DialogueRun {
   std::vector<Trial> trials;
-  double Te = 0;
+  std::vector<ReachTrial> given;  // what RunTrials gave back
   ScriptedRun run;
 };
 
@@ -25,12 +25,16 @@ struct DialogueRun {
 // varied, none for a varied value of 9.
 DialogueRun RunDialogue(const TrialDialogue& dialogue, const std::string& keys) {
   DialogueRun result;
-  result.Te = -1;
   result.run = RunScripted(keys, [&](Console& console) {
-    RunTrials(console, result.Te, dialogue, [&](double kept, double varied) {
+    result.given = RunTrials(console, dialogue, [&](double kept, double varied) {
       result.trials.emplace_back(kept, varied);
       WriteLine(console, "trial");
-      return varied == 9 ? kNoFlowTime : kept * 10 + varied;
+      ReachTrial trial;
+      trial.dimension = kept;
+      trial.S = varied;
+      trial.verdict = varied == 9 ? TrialVerdict::kNoResult : TrialVerdict::kSettled;
+      trial.Te = kept * 10 + varied;
+      return trial;
     });
   });
   return result;
@@ -58,7 +62,10 @@ TEST(RunTrials, TheYesNamedByTheDialogueTypesTheKeptValueAgain) {
   for (const auto& c : cases) {
     const DialogueRun run = RunDialogue(Dialogue(c.retypeKept), c.keys);
     EXPECT_EQ(run.trials, c.trials) << c.keys;
-    EXPECT_EQ(run.Te, c.trials.back().first * 10 + c.trials.back().second) << c.keys;
+    ASSERT_EQ(run.given.size(), c.trials.size()) << c.keys;
+    EXPECT_EQ(run.given.back().dimension, c.trials.back().first) << c.keys;
+    EXPECT_EQ(run.given.back().FlowTime(), c.trials.back().first * 10 + c.trials.back().second)
+        << c.keys;
     EXPECT_FALSE(run.run.stop) << run.run.screen;
     EXPECT_TRUE(run.run.screen.ends_with("Q2? N\n\f")) << run.run.screen;
   }
@@ -67,7 +74,9 @@ TEST(RunTrials, TheYesNamedByTheDialogueTypesTheKeptValueAgain) {
 TEST(RunTrials, TeIsThatOfTheLastTrialEvenWithoutResults) {
   const DialogueRun run = RunDialogue(Dialogue(NextTrial::kChangeFirst), "1\n2\nN\nS\n9\nN\nN\n");
   EXPECT_EQ(run.trials, (std::vector<Trial>{{1, 2}, {1, 9}}));
-  EXPECT_FALSE(HasFlowTime(run.Te));
+  ASSERT_EQ(run.given.size(), 2u);
+  EXPECT_TRUE(run.given.front().FlowTime());
+  EXPECT_FALSE(run.given.back().FlowTime());
 }
 
 TEST(RunTrials, ScreenOfOneTrialAsTheDialogueDescribesIt) {
@@ -107,11 +116,9 @@ TEST(ShowTrial, ResultsWithTheVelocityTablesOrTheFailedTrialLines) {
   trial.Vm = 1.5;
   trial.a = 0.25;
   trial.Te = 2;
-  double Te = 0;
   const ScriptedRun shown = RunScripted("\n\n\n", [&](Console& console) {
-    Te = ShowTrial(console, trial, kTwoValuesScreen);
+    ShowTrial(console, trial, kTwoValuesScreen);
   });
-  EXPECT_EQ(Te, 2);
   // The velocity, the two tables, the values.
   const Pages pages = shown.Pages();
   EXPECT_EQ(Headings(pages),
@@ -123,9 +130,8 @@ TEST(ShowTrial, ResultsWithTheVelocityTablesOrTheFailedTrialLines) {
 
   trial.outcome = TrialOutcome::kUnsettled;
   const ScriptedRun failed = RunScripted("", [&](Console& console) {
-    Te = ShowTrial(console, trial, kTwoValuesScreen);
+    ShowTrial(console, trial, kTwoValuesScreen);
   });
-  EXPECT_FALSE(HasFlowTime(Te));
   EXPECT_TRUE(failed.screen.starts_with("A velocidade nao se estabiliza")) << failed.screen;
 }
 

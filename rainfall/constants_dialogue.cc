@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rainfall/constants_dialogue.h"
 
-std::optional<RainfallConstants> ChooseRainfallConstants(Console& console, bool spacing) {
+std::optional<ChosenConstants> ChooseRainfallConstants(Console& console, bool spacing) {
   ClearScreen(console);
   if (spacing) EndLine(console);
   WriteText(console, "Deseja entrar com os valores de A, B e C (1) ou manter os existentes (2) ? ");
@@ -18,7 +18,7 @@ std::optional<RainfallConstants> ChooseRainfallConstants(Console& console, bool 
     WriteText(console, "Valor de C = ");
     constants.C = ReadRealNumber(console);
     StoreRainfallConstants(constants);
-    return constants;
+    return ChosenConstants{constants, ConstantsSource::kTyped};
   }
   if (choice == '2') {
     ClearScreen(console);
@@ -26,7 +26,7 @@ std::optional<RainfallConstants> ChooseRainfallConstants(Console& console, bool 
     WriteValueLine(console, "A = ", constants.A, 9, 4, "");
     WriteValueLine(console, "B = ", constants.B, 9, 4, "");
     WriteValueLine(console, "C = ", constants.C, 9, 4, "");
-    return constants;
+    return ChosenConstants{constants, ConstantsSource::kStored};
   }
   return std::nullopt;
 }

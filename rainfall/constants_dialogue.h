@@ -10,4 +10,4 @@
 
 // The dialogue that opens options 2 (spacing false) and 3 (spacing true): type new constants
 // (1), which are stored, or keep the stored ones (2). Nothing for any other answer.
-std::optional<RainfallConstants> ChooseRainfallConstants(Console& console, bool spacing);
+std::optional<ChosenConstants> ChooseRainfallConstants(Console& console, bool spacing);

@@ -107,18 +107,20 @@ TEST_F(ConstantsStore, AFailedReplacementLeavesTheFormerFileWhole) {
 
 // Worked example: A = 1234.56789 typed is returned as typed, stored and kept as 1234.5679.
 TEST_F(ConstantsStore, TypingStoresAndReturnsTheTypedValues) {
-  std::optional<RainfallConstants> chosen;
+  std::optional<ChosenConstants> chosen;
   const ScriptedRun run = RunScripted("1\n1234.56789\n-0.5\n0.2\n", [&](Console& c) {
     chosen = ChooseRainfallConstants(c, false);
   });
   ASSERT_TRUE(chosen);
-  EXPECT_EQ(chosen->A, 1234.56789);  // as typed, not as stored
+  EXPECT_EQ(chosen->constants.A, 1234.56789);  // as typed, not as stored
+  EXPECT_EQ(chosen->source, ConstantsSource::kTyped);
   EXPECT_EQ(run.screen, std::string("\f") + kQuestion + "1\n\fValor de A = 1234.56789\n"
                         "Valor de B = -0.5\nValor de C = 0.2\n");
   EXPECT_EQ(Read(), "1234.5679\r\n  -0.5000\r\n   0.2000\r\n");
   const ScriptedRun kept = RunScripted("2\n", [&](Console& c) { chosen = ChooseRainfallConstants(c, true); });
   ASSERT_TRUE(chosen);
-  EXPECT_EQ(chosen->A, 1234.5679);
+  EXPECT_EQ(chosen->constants.A, 1234.5679);
+  EXPECT_EQ(chosen->source, ConstantsSource::kStored);
   // Keeping writes no empty line, whatever the spacing.
   EXPECT_EQ(kept.screen, std::string("\f\n") + kQuestion + "2\n\fA = 1234.5679\nB =   -0.5000\nC =    0.2000\n");
 }
@@ -143,7 +145,7 @@ TEST_F(ConstantsStore, OnlyTheFirstCharacterChooses) {
   for (const auto& c : cases) {
     fs::remove("abc");
     if (c.kept) Write(kExampleFile);
-    std::optional<RainfallConstants> chosen;
+    std::optional<ChosenConstants> chosen;
     const ScriptedRun run = RunScripted(c.keys, [&](Console& con) { chosen = ChooseRainfallConstants(con, false); });
     EXPECT_FALSE(run.stop) << c.keys;
     EXPECT_EQ(chosen.has_value(), c.typed || c.kept) << c.keys;

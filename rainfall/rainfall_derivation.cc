@@ -6,15 +6,15 @@
 
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
+#include "rainfall/gauge_derivation.h"
 #include "rainfall/rainfall_constants.h"
 #include "rainfall/rainfall_fit.h"
 #include "rainfall/rainfall_tables.h"
 #include "title/title_screen.h"
 
 namespace {
-
-constexpr int kMaxSeries = 60;
 
 // Answers that name no row or column of the tables: the prompt is asked again.
 constexpr const char* kBadRecordLength = "O numero de dados deve estar entre 10 e 60.";
@@ -31,11 +31,12 @@ constexpr const char* kRatioOutOfRange = "Razao das intensidades fora dos limite
 constexpr const char* kNoEquation =
     "A equacao das chuvas nao pode ser obtida; as constantes A, B e C nao mudam.";
 
-const char* FitFailure(EquationFit outcome) {
+const char* ReasonOf(DerivationOutcome outcome) {
   switch (outcome) {
-    case EquationFit::kIntensityNotPositive: return kIntensityNotPositive;
-    case EquationFit::kEqualIntensities: return kEqualIntensities;
-    case EquationFit::kRatioOutOfRange: return kRatioOutOfRange;
+    case DerivationOutcome::kSeriesOutOfRange: return kSeriesOutOfRange;
+    case DerivationOutcome::kIntensityNotPositive: return kIntensityNotPositive;
+    case DerivationOutcome::kEqualIntensities: return kEqualIntensities;
+    case DerivationOutcome::kRatioOutOfRange: return kRatioOutOfRange;
     default: return kValuesOutOfRange;
   }
 }
@@ -75,15 +76,16 @@ int ReadReturnPeriod(Console& console) {
   }
 }
 
-// On a page of its own, the number N of yearly maxima and the N values (mm) into x; gives N.
-int ReadRainfallSeries(Console& console, double x[]) {
+// On a page of its own, the number N of yearly maxima and the N values (mm).
+std::vector<double> ReadRainfallSeries(Console& console) {
   ClearScreen(console);
   WriteEmptyLines(console, 2);
   const int N = ReadRecordLength(console);
   EndLine(console);
   WriteLine(console, "Entre com os valores de precipitacao, em mm:");
-  for (int k = 0; k < N; ++k) x[k] = ReadRealNumber(console);
-  return N;
+  std::vector<double> x(static_cast<std::size_t>(N));
+  for (double& value : x) value = ReadRealNumber(console);
+  return x;
 }
 
 // The mean and the standard deviation of the series (mm).
@@ -144,60 +146,64 @@ void ShowRainfallConstants(Console& console, const RainfallConstants& abc) {
 }
 
 // The dialogue up to the fit: the tables loaded at their points, the answers read, the values
-// shown up to the three intensities, and A, B and C fitted into abc. Gives the reason when no
-// equation can be obtained, nullptr when abc holds the constants.
-const char* ObtainRainfallConstants(Console& console, DerivationTables& tables,
-                                    RainfallConstants& abc) {
+// shown up to the three intensities, and A, B and C fitted. The derivation says whether an
+// equation was obtained, and why not.
+RainfallDerivation ObtainRainfallConstants(Console& console, DerivationTables& tables) {
   tables.frequencyFactors =
       LoadDataTable(kFrequencyFactorFile, kFrequencyFactorRows, kFrequencyFactorColumns);
-  double x[kMaxSeries];
-  const int N = ReadRainfallSeries(console, x);
-  const double mean = ComputeMean(x, N);
-  const double s = ComputeStandardDeviation(x, N, mean);
+  GaugeRecord gauge;
+  gauge.x = ReadRainfallSeries(console);
+  const int N = static_cast<int>(gauge.x.size());
+  const SeriesStatistics statistics = StatisticsOf(gauge.x);
   ClearScreen(console);
   EndLine(console);
-  if (!std::isfinite(mean) || !std::isfinite(s)) return kSeriesOutOfRange;
-  ShowSeriesStatistics(console, mean, s);
+  if (!std::isfinite(statistics.mean) || !std::isfinite(statistics.s)) {
+    RainfallDerivation failed;
+    failed.outcome = DerivationOutcome::kSeriesOutOfRange;
+    return failed;
+  }
+  ShowSeriesStatistics(console, statistics.mean, statistics.s);
 
-  const char zone = ReadZoneLetter(console);
+  gauge.zone = ReadZoneLetter(console);
   WriteEmptyLines(console, 2);
-  const int T = ReadReturnPeriod(console);
+  gauge.T = ReadReturnPeriod(console);
   EndLine(console);
 
-  const double K = LookUpFrequencyFactor(console, tables.frequencyFactors, N, T);
-  const double Pmax = ComputeProbableMaximumPrecipitation(K, s, mean);
-  if (!std::isfinite(Pmax)) return kValuesOutOfRange;
+  TableValues table;
+  table.K = LookUpFrequencyFactor(console, tables.frequencyFactors, N, gauge.T);
+  const double Pmax = ComputeProbableMaximumPrecipitation(table.K, statistics.s, statistics.mean);
+  if (!std::isfinite(Pmax)) return DeriveFromGauge(gauge, table);  // no depth: values out of range
   WriteValueLine(console, "Precipitacao maxima provavel = ", Pmax, 7, 2, "mm/24h");
 
-  const double p1 = LookUpOneHourPercentage(console, tables, zone, T);
-  const double p6 = LookUpSixMinutePercentage(console, tables, zone, T);
-  const double i6 = ComputeSixMinuteIntensity(Pmax, p6);
-  const double i1 = ComputeOneHourIntensity(Pmax, p1);
-  const double i24 = ComputeDailyIntensity(Pmax);
-  ShowIntensities(console, i6, i1, i24);
-
-  const RainfallEquationFit fit = FitRainfallEquation(i6, i1, i24);
-  if (fit.outcome != EquationFit::kFitted) return FitFailure(fit.outcome);
-  abc = fit.constants;
-  return nullptr;
+  table.p1 = LookUpOneHourPercentage(console, tables, gauge.zone, gauge.T);
+  table.p6 = LookUpSixMinutePercentage(console, tables, gauge.zone, gauge.T);
+  const RainfallDerivation derivation = DeriveFromGauge(gauge, table);
+  ShowIntensities(console, derivation.i6, derivation.i1, derivation.i24);
+  return derivation;
 }
 
 }  // namespace
 
 // Every way back to the menu closes the tables once, in the order they were loaded, after abc is
 // stored and before the closing pause.
-void DeriveRainfallEquation(Console& console) {
+void DeriveRainfallEquation(Console& console, RainfallLog& log) {
   ShowTitleScreen(console);
   DerivationTables tables;
-  RainfallConstants abc;
-  if (const char* reason = ObtainRainfallConstants(console, tables, abc)) {
+  const RainfallDerivation derivation = ObtainRainfallConstants(console, tables);
+  if (derivation.outcome != DerivationOutcome::kDerived) {
     // no equation: why, and the constants file left as it is
-    WriteLine(console, reason);
+    WriteLine(console, ReasonOf(derivation.outcome));
     WriteLine(console, kNoEquation);
   } else {
-    ShowRainfallConstants(console, abc);
-    StoreRainfallConstants(abc);
+    ShowRainfallConstants(console, derivation.fit.constants);
+    StoreRainfallConstants(derivation.fit.constants);
   }
   tables.Close();
+  if (derivation.outcome == DerivationOutcome::kDerived) log.RainfallEquationDerived(derivation);
   PauseBeforeMenu(console);
+}
+
+void DeriveRainfallEquation(Console& console) {
+  RainfallLog nothing;
+  DeriveRainfallEquation(console, nothing);
 }

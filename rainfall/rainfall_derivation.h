@@ -5,5 +5,8 @@
 #pragma once
 
 #include "base/console.h"
+#include "rainfall/rainfall_log.h"
 
-void DeriveRainfallEquation(Console& console);
+// The equation derived goes to log.
+void DeriveRainfallEquation(Console& console, RainfallLog& log);
+void DeriveRainfallEquation(Console& console);  // no log

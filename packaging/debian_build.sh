@@ -21,8 +21,11 @@ if unshare -n true 2>/dev/null; then
   offline=(unshare -n)
 elif unshare -rn true 2>/dev/null; then
   offline=(unshare -rn)
+fi
+if [ ${#offline[@]} -gt 0 ]; then
+  echo "debian_build.sh: building in $tree without a network (${offline[*]})"
 else
-  echo "debian_build.sh: no network namespace here; the build runs with the network" >&2
+  echo "debian_build.sh: no network namespace here; building in $tree with the network" >&2
 fi
 (cd "$tree" && "${offline[@]}" dpkg-buildpackage -us -uc -b)
 ls "$folder"/*.deb

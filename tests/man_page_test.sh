@@ -4,7 +4,7 @@
 # The manual page renders with every groff warning on and passes mandoc's lint without a
 # message; its .TH line carries the project's version and an ISO date; it is plain ASCII. The
 # page the build installs (CONFIGURED, made from PAGE) names the data folder it was configured
-# with wherever PAGE names /usr/share/drenagem, and renders as cleanly.
+# with wherever PAGE names /usr/share/drenagem, and renders as cleanly, through man-db's man too.
 # Usage: man_page_test.sh PAGE VERSION CONFIGURED DATA_FOLDER
 set -uo pipefail
 page=$1 version=$2 configured=$3 data_folder=$4
@@ -35,6 +35,8 @@ check "version $version in '$th'" grep -qF "\"drenagem $version\"" <<<"$th"
 check "plain ASCII" bash -c '! LC_ALL=C grep -n -P "[^\x00-\x7F]" "$1"' _ "$page"
 
 check "groff -ww of the installed page" silent groff -ww -man -z "$configured"
+man_warnings() { man --warnings -l "$1" 2>&1 >/dev/null; }  # what `man drenagem` complains of
+check "man -l of the installed page (man-db)" silent man_warnings "$configured"
 named() { grep -c -F "$1" "$2"; }
 check "the installed page names $data_folder where the page names /usr/share/drenagem" \
   test "$(named "$data_folder" "$configured")" -eq "$(named /usr/share/drenagem "$page")" -a \

@@ -132,7 +132,8 @@ TEST_F(FileReplacement, TheLeftoversOfKilledStoresGoAtTheNextStore) {
 std::optional<int> StatusWithoutProc(const std::function<void()>& action) {
   const pid_t child = fork();
   if (child == 0) {
-    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+    if (unshare(CLONE_NEWNS) != 0 ||
+        mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
         mount("none", "/proc", "tmpfs", 0, nullptr) != 0) {
       _exit(77);
     }

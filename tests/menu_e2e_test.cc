@@ -56,7 +56,8 @@ const std::string kUsage =
     "\n"
     "Trabalha na pasta atual: as constantes A, B e C ficam no arquivo abc, e a\n"
     "opcao 1 le os arquivos de dados GUMBEL.TXT, PORC1H.TXT e PORC6MIN.TXT, que se\n"
-    "copiam de " DRENAGEM_DATA_FOLDER " para a pasta de cada projeto.\n"
+    "copiam de " DRENAGEM_DATA_FOLDER
+    " para a pasta de cada projeto.\n"
     "\n"
     "Com as respostas na entrada padrao, cada linha lida e repetida na saida e cada\n"
     "limpeza de tela e um avanco de pagina (form feed).\n"

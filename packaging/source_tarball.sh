@@ -14,6 +14,10 @@ set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 commit=${1:-HEAD}
 folder=${2:-.}
+if ! git -C "$source_dir" rev-parse --quiet --verify "$commit^{commit}" >/dev/null; then
+  echo "source_tarball.sh: $commit is not a commit of $source_dir" >&2
+  exit 1
+fi
 if ! described=$(git -C "$source_dir" describe --match 'v[0-9]*' "$commit" 2>/dev/null); then
   echo "source_tarball.sh: no release tag (vX.Y.Z) before $commit; fetch the tags (git fetch --tags)" >&2
   exit 1

@@ -101,15 +101,13 @@ std::string TemporaryPath(const std::string& folder, const std::string& name, in
 // A whole number in decimal digits only, nothing before or after it.
 std::optional<long> DecimalNumber(std::string_view text) {
   long value = 0;
-  if (text.empty() || text.size() > 10) return std::nullopt;
+  if (text.empty() || text.size() > 10 || text.front() == '-') return std::nullopt;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc{} || end != text.data() + text.size() || text.front() == '-') {
-    return std::nullopt;
-  }
+  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
   return value;
 }
 
-// The process whose temporary file entry is, when entry is one of name's temporary names
+// The process that made the folder entry, when the entry is one of name's temporary files
 // (".<name>.drenagem-<pid>.tmp" or ".<name>.drenagem-<pid>-<attempt>.tmp").
 std::optional<pid_t> TemporaryOwner(std::string_view entry, const std::string& name) {
   const std::string prefix = "." + name + ".drenagem-";

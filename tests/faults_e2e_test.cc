@@ -111,8 +111,9 @@ ProgramRun RunSignalledAt(const ScratchFolder& folder, const StoreStep& step, in
 
 // Killed at any step of a store, abc is whole: the old file up to the rename, the new one after
 // it, nothing else, and both are seen. A kill between naming the new file and renaming it leaves
-// that file, whole and named for what it is; the next store changes abc alone. A step that a
-// run never reaches (a file system without unnamed files has no linkat) is not counted.
+// that file, whole and named for what it is; the next store removes it, its process being gone,
+// and leaves abc alone. A step that a run never reaches (a file system without unnamed files has
+// no linkat) is not counted.
 TEST(Faults, KilledDuringAStoreLeavesTheOldFileOrTheNewOneWhole) {
   if (!HaveStrace()) GTEST_SKIP() << "strace is missing";
   std::set<std::string> seen;
@@ -142,10 +143,7 @@ TEST(Faults, KilledDuringAStoreLeavesTheOldFileOrTheNewOneWhole) {
         RunProgram(MenuChoice(Option::kCatchment) + "1\n1\n2\n3\n", folder, 20);
     EXPECT_EQ(next.status, 99);
     EXPECT_EQ(folder.Read("abc"), "   1.0000\r\n   2.0000\r\n   3.0000\r\n");
-    EXPECT_EQ(folder.Names(), names) << Named(step);
-    if (!left.empty()) {
-      EXPECT_EQ(folder.Read(left.front()), kNew);
-    }
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"abc"}) << Named(step);
   }
   EXPECT_EQ(seen, (std::set<std::string>{kOld, kNew}));
 }

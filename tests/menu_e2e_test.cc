@@ -20,9 +20,34 @@
 
 namespace {
 
-// The menu, then option 4 and the last clear; the usage (tests/golden/, see its README).
+// The menu, then option 4 and the last clear (tests/golden/, see its README).
 const std::string kMenuThenQuit = ReadGolden("menu_quit.screen").value_or("(missing)");
-const std::string kUsage = ReadGolden("help.screen").value_or("(missing)");
+
+// The usage names the data folder the build was configured with.
+const std::string kUsage =
+    "Uso: drenagem                  abre o menu de opcoes\n"
+    "     drenagem < respostas.txt  le as respostas de um arquivo, uma por linha\n"
+    "     drenagem --help           mostra este texto\n"
+    "     drenagem --version        mostra a versao\n"
+    "\n"
+    "Projeto hidrologico e hidraulico da drenagem superficial de aeroportos: 1. a\n"
+    "equacao das chuvas, 2. a vazao de uma bacia, 3. o dimensionamento de um conduto\n"
+    "livre, numa tela de texto de 80 x 25.\n"
+    "\n"
+    "Trabalha na pasta atual: as constantes A, B e C ficam no arquivo abc, e a\n"
+    "opcao 1 le os arquivos de dados GUMBEL.TXT, PORC1H.TXT e PORC6MIN.TXT, que se\n"
+    "copiam de " DRENAGEM_DATA_FOLDER
+    " para a pasta de cada projeto.\n"
+    "\n"
+    "Com as respostas na entrada padrao, cada linha lida e repetida na saida e cada\n"
+    "limpeza de tela e um avanco de pagina (form feed).\n"
+    "\n"
+    "Status de saida: 0 fim pela opcao 4; 1 sem modo grafico para a tela de abertura\n"
+    "(TERM ausente ou \"dumb\", ou terminal pequeno); 99 fim das respostas na entrada;\n"
+    "2 a 207 erro de execucao, com a linha \"Runtime error NNN at XXXX:XXXX.\"; 129,\n"
+    "130, 131 ou 143 interrompido por SIGHUP, SIGINT, SIGQUIT ou SIGTERM.\n"
+    "\n"
+    "Mais em: man drenagem\n";
 
 // --version and --help answer without reading the answers or touching the folder; any other
 // argument, wherever it stands, is ignored and the menu runs as without arguments.
@@ -55,7 +80,10 @@ TEST(CommandLine, TheTwoOptionsAnswerAndEveryOtherArgumentIsIgnored) {
               (std::vector<std::string>{"GUMBEL.TXT", "PORC1H.TXT", "PORC6MIN.TXT"}))
         << named;
   }
-  EXPECT_THAT(version, ::testing::MatchesRegex("drenagem [0-9]+\\.[0-9]+\\.[0-9]+\n"));
+  // A release, or git's description of a commit after one (5 commits after 1.1.0: 1.1.0-5-g and
+  // the commit's abbreviated name), or of a commit in a tree without release tags.
+  EXPECT_THAT(version, ::testing::MatchesRegex(
+                           "drenagem [0-9]+\\.[0-9]+\\.[0-9]+((-[0-9]+)?-g[0-9a-f]+)?\n"));
 }
 
 TEST(CommandLine, UsageFitsOneScreenInPlainAscii) {

@@ -41,6 +41,8 @@ int Write(std::ostream& out, std::string_view text) {
 
 }  // namespace
 
+const char* ProgramVersion() { return DRENAGEM_VERSION; }
+
 std::optional<int> AnswerCommandLine(int argc, const char* const argv[], std::ostream& out) {
   if (argc < 2) return std::nullopt;
   const std::string_view option = argv[1];

@@ -10,3 +10,6 @@
 // exit status 0 (101 when the text cannot be written). With no argument, or any other, nothing
 // is written and the program runs as usual (std::nullopt).
 std::optional<int> AnswerCommandLine(int argc, const char* const argv[], std::ostream& out);
+
+// "X.Y.Z", the version --version writes.
+const char* ProgramVersion();

@@ -27,10 +27,10 @@ constexpr CriterionWords kWords[kCriterionCount] = {
 
 std::string LimitText(const DesignCheck& check, std::string_view unit) {
   switch (check.kind) {
-    case LimitKind::kAtLeast: return "≥ " + AsTyped(check.limit) + std::string(unit);
-    case LimitKind::kAtMost: return "≤ " + AsTyped(check.limit) + std::string(unit);
+    case LimitKind::kAtLeast: return "≥ " + AsTyped(check.limit, 2) + std::string(unit);
+    case LimitKind::kAtMost: return "≤ " + AsTyped(check.limit, 2) + std::string(unit);
     case LimitKind::kOutsideBand:
-      return "fora de " + AsTyped(check.limit) + " a " + AsTyped(check.upper);
+      return "fora de " + AsTyped(check.limit, 2) + " a " + AsTyped(check.upper, 2);
   }
   return "";
 }

@@ -9,9 +9,9 @@
 // A value that is not finite is written as a dash: the record never stops the program.
 std::string Fixed(double x, int d) { return std::isfinite(x) ? FormatFixed(x, 0, d) : "—"; }
 
-std::string AsTyped(double x) {
+std::string AsTyped(double x, int leastDecimals) {
   constexpr int kMostDecimals = 10;
-  for (int d = 0; d < kMostDecimals; ++d) {
+  for (int d = leastDecimals; d < kMostDecimals; ++d) {
     std::string text = Fixed(x, d);
     if (ParseReal(text) == x) return text;
   }

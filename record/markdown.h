@@ -3,7 +3,7 @@
 // The pieces of Markdown the record is written in; every real through FormatFixed.
 //
 //   Fixed          a real with d decimals, no padding (a dash when it is not finite)
-//   AsTyped        the fewest decimals (up to 10) that give the real back
+//   AsTyped        the fewest decimals (up to 10, at least leastDecimals) that give the real back
 //   TableRow       "| a | b | c |" and a line end
 //   CodeSpan       text between backticks, safe inside a table cell
 //   FencedBlock    lines between fences that none of them can close
@@ -17,7 +17,7 @@
 #include <vector>
 
 std::string Fixed(double x, int d);
-std::string AsTyped(double x);
+std::string AsTyped(double x, int leastDecimals = 0);
 std::string TableRow(std::initializer_list<std::string_view> cells);
 std::string TableRow(const std::vector<std::string>& cells);
 std::string CodeSpan(std::string_view text);

@@ -59,7 +59,12 @@ std::string AnswersAndStart(const SectionFrame& frame) {
   return text + "\n";
 }
 
+std::string DigestOfSection(const std::string& text) {
+  const std::size_t end = text.find('\n');
+  return Sha256Hex(end == std::string::npos ? std::string_view() : std::string_view(text).substr(end + 1));
+}
+
 std::string SectionEnd(int number, const std::string& text) {
-  return std::string(kSectionEndStart) + std::to_string(number) + " · sha256 " + Sha256Hex(text) +
-         " -->\n";
+  return std::string(kSectionEndStart) + std::to_string(number) + " · sha256 " +
+         DigestOfSection(text) + " -->\n";
 }

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Markdown of the record: the header of a session and one section per calculation
 // completed, in proper Portuguese. Each section ends, once written out, with a marker that holds
-// the SHA-256 of its text (kSectionEnd...): what the replay requires of a complete section.
+// the SHA-256 of its text (SectionEnd): what the replay requires of a complete section.
 //
 //   SessionStart       what a session starts from: time, version, folder, criteria, files
 //   SessionHeader      its Markdown
@@ -59,5 +59,7 @@ std::string ChecksTable(const std::vector<DesignCheck>& checks);
 inline constexpr std::string_view kSectionHeading = "## Seção ";
 inline constexpr std::string_view kSectionEndStart = "<!-- fim da seção ";
 inline constexpr std::string_view kSessionHeading = "# Memorial de cálculo — sessão de ";
+// The SHA-256 of a section's text but its heading line (number and time): what replay compares.
+std::string DigestOfSection(const std::string& text);
 // "<!-- fim da seção N · sha256 HEX -->\n" for the section's text.
 std::string SectionEnd(int number, const std::string& text);

@@ -18,19 +18,6 @@ void SayOnStandardError(const std::string& line) {
   }
 }
 
-// Sections already in the record: each begins with its heading at the start of a line.
-int CountSections(const std::string& text) {
-  int count = 0;
-  std::size_t from = 0;
-  while (from < text.size()) {
-    if (std::string_view(text).substr(from).starts_with(kSectionHeading)) ++count;
-    const std::size_t end = text.find('\n', from);
-    if (end == std::string::npos) break;
-    from = end + 1;
-  }
-  return count;
-}
-
 std::string WorkingFolder() {
   char path[PATH_MAX];
   return getcwd(path, sizeof path) != nullptr ? std::string(path) : std::string("(desconhecida)");
@@ -60,7 +47,7 @@ std::string RecordTime() {
 }
 
 Memorial::Memorial(RecordFile file, MemorialSetup setup)
-    : file_(std::move(file)), setup_(std::move(setup)), sections_(CountSections(file_.Before())) {}
+    : file_(std::move(file)), setup_(std::move(setup)), sections_(file_.Before().lastNumber) {}
 
 void Memorial::LineTaken(std::string_view text, bool lineEnds) {
   partial_.append(text);
@@ -113,7 +100,8 @@ void Memorial::ReachSized(const ReachSizing& reach) {
 
 std::optional<Memorial> OpenMemorial(MemorialSetup setup, int& status) {
   int err = 0;
-  std::optional<RecordFile> file = RecordFile::Open(setup.path, err);
+  // The sections go on from the number of the last already in the record.
+  std::optional<RecordFile> file = RecordFile::Open(setup.path, kSectionHeading, err);
   if (!file) {
     SayOnStandardError(RecordErrorLine(setup.path, "aberto", err));
     status = kExitRecordNotOpened;
@@ -127,8 +115,10 @@ std::optional<Memorial> OpenMemorial(MemorialSetup setup, int& status) {
   // A record that does not end its last line (cut short) gets one, so that the header begins
   // a line of its own.
   std::string header = SessionHeader(start);
-  if (!file->Before().empty() && !file->Before().ends_with('\n')) header = "\n\n" + header;
-  if (const int failed = file->Append(header)) {
+  if (!file->Before().empty && !file->Before().lastLineEnded) header = "\n\n" + header;
+  // The header reaches the disk with the first section: a session that completes nothing
+  // loses nothing by a crash.
+  if (const int failed = file->Append(header, false)) {
     SayOnStandardError(RecordErrorLine(setup.path, "escrito", failed));
     status = kExitRecordWriteFailed;
     return std::nullopt;

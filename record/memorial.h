@@ -50,7 +50,7 @@ class Memorial : public CalculationLog, public AnswerTap {
 
   RecordFile file_;
   MemorialSetup setup_;
-  int sections_ = 0;                 // in the file, this session's included
+  int sections_ = 0;                 // the number of the last section in the file
   std::vector<std::string> answers_; // since the menu choice
   std::string partial_;              // a line taken in parts, so far
   std::optional<std::string> abcAtStart_;

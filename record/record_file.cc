@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace {
@@ -46,7 +47,8 @@ std::string_view ReasonOf(int err) {
 
 }  // namespace
 
-std::optional<RecordFile> RecordFile::Open(const std::string& path, int& err) {
+std::optional<RecordFile> RecordFile::Open(const std::string& path, std::string_view start,
+                                           int& err) {
   const int fd = open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
   if (fd < 0) {
     err = errno;
@@ -59,21 +61,46 @@ std::optional<RecordFile> RecordFile::Open(const std::string& path, int& err) {
     return std::nullopt;
   }
   fcntl(fd, F_SETFL, O_APPEND);  // blocking again
-  std::string before;
-  if (S_ISREG(status.st_mode)) {
-    char part[8192];
-    for (;;) {
-      const ssize_t got = pread(fd, part, sizeof part, static_cast<off_t>(before.size()));
-      if (got < 0 && errno == EINTR) continue;
-      if (got <= 0) break;
-      before.append(part, static_cast<std::size_t>(got));
+  Contents before;
+  if (S_ISREG(status.st_mode) && status.st_size > 0) {
+    before.empty = false;
+    // Parts read from the end back, kept in tail, until a line beginning with start is in it.
+    constexpr off_t kPart = 65536;
+    std::string tail;
+    off_t from = status.st_size;
+    bool first = true;
+    while (from > 0) {
+      const off_t size = std::min(kPart, from);
+      from -= size;
+      std::string part(static_cast<std::size_t>(size), '\0');
+      ssize_t got = 0;
+      do got = pread(fd, part.data(), part.size(), from);
+      while (got < 0 && errno == EINTR);
+      if (got != size) break;
+      if (first) before.lastLineEnded = part.back() == '\n';
+      first = false;
+      tail = part + tail;
+      std::size_t at = std::string::npos;
+      for (std::size_t k = tail.rfind(start); k != std::string::npos;
+           k = k == 0 ? std::string::npos : tail.rfind(start, k - 1)) {
+        if ((k == 0 && from == 0) || (k > 0 && tail[k - 1] == '\n')) {
+          at = k;
+          break;
+        }
+      }
+      if (at == std::string::npos) continue;
+      for (std::size_t k = at + start.size(); k < tail.size() && tail[k] >= '0' && tail[k] <= '9';
+           ++k) {
+        if (before.lastNumber > 100000000) break;
+        before.lastNumber = before.lastNumber * 10 + (tail[k] - '0');
+      }
+      break;
     }
   }
-  return RecordFile(fd, std::move(before));
+  return RecordFile(fd, before);
 }
 
-RecordFile::RecordFile(RecordFile&& other) noexcept
-    : fd_(other.fd_), before_(std::move(other.before_)) {
+RecordFile::RecordFile(RecordFile&& other) noexcept : fd_(other.fd_), before_(other.before_) {
   other.fd_ = -1;
 }
 
@@ -81,9 +108,9 @@ RecordFile::~RecordFile() {
   if (fd_ >= 0) close(fd_);
 }
 
-int RecordFile::Append(std::string_view text) {
+int RecordFile::Append(std::string_view text, bool flush) {
   if (const int err = WriteAll(fd_, text)) return err;
-  return Flush(fd_);
+  return flush ? Flush(fd_) : 0;
 }
 
 int WriteWholeFile(const std::string& path, std::string_view text) {

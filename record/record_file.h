@@ -16,19 +16,28 @@ class RecordFile {
  public:
   // The file at path for appending, created when missing; nothing, with errno, when it cannot
   // be (a folder, no permission, a read-only disk, not a regular file).
-  static std::optional<RecordFile> Open(const std::string& path, int& err);
+  static std::optional<RecordFile> Open(const std::string& path, std::string_view start,
+                                        int& err);
   RecordFile(RecordFile&& other) noexcept;
   RecordFile& operator=(RecordFile&&) = delete;
   ~RecordFile();
-  // 0, or the errno of the write or flush that failed.
-  int Append(std::string_view text);
-  // Bytes the file held when it was opened.
-  const std::string& Before() const { return before_; }
+  // 0, or the errno of the write or flush that failed. Not flushed, text goes to the disk with
+  // the next piece that is.
+  int Append(std::string_view text, bool flush = true);
+  // What the file held when it was opened: the number after start on the last line that began
+  // with it (read from the end back, as far as that line), whether the file was empty, whether
+  // its last line was ended.
+  struct Contents {
+    int lastNumber = 0;
+    bool empty = true;
+    bool lastLineEnded = true;
+  };
+  const Contents& Before() const { return before_; }
 
  private:
-  RecordFile(int fd, std::string before) : fd_(fd), before_(std::move(before)) {}
+  RecordFile(int fd, Contents before) : fd_(fd), before_(before) {}
   int fd_;
-  std::string before_;
+  Contents before_;
 };
 
 // 0, or the errno of what failed.

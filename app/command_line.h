@@ -1,6 +1,7 @@
 // Copyright 2026 The drenagem developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The command line: --version and --help answer and end the program; anything else is ignored.
+// The command line: --version and --help answer and end the program; the options of a session
+// are read by app/session_options.h; anything else is ignored.
 #pragma once
 
 #include <optional>

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <ctime>
 
@@ -11,6 +12,8 @@
 #include "record/sha256.h"
 
 namespace {
+
+constexpr std::size_t kLongestAnswer = 16 * kKeyboardPart;  // characters of a line kept
 
 void SayOnStandardError(const std::string& line) {
   if (write(STDERR_FILENO, line.data(), line.size()) < 0) {
@@ -50,7 +53,9 @@ Memorial::Memorial(RecordFile file, MemorialSetup setup)
     : file_(std::move(file)), setup_(std::move(setup)), sections_(file_.Before().lastNumber) {}
 
 void Memorial::LineTaken(std::string_view text, bool lineEnds) {
-  partial_.append(text);
+  // A line of any length is kept in bounded memory: its first kLongestAnswer characters, far
+  // more than any answer the dialogues look at (a number longer than kKeyboardPart is malformed).
+  partial_.append(text.substr(0, kLongestAnswer - std::min(partial_.size(), kLongestAnswer)));
   if (!lineEnds) return;
   answers_.push_back(std::move(partial_));
   partial_.clear();

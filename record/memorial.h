@@ -40,11 +40,10 @@ class Memorial : public CalculationLog, public AnswerTap {
   void CatchmentCalculated(const CatchmentCalculation& calculation) override;
   void ReachSized(const ReachSizing& reach) override;
 
+ private:
   // Writes text whole and flushed; a failure is said on standard error and stops the program
   // with kExitRecordWriteFailed (a ProgramStop that leaves the screen as it is).
   void Append(const std::string& text);
-
- private:
   SectionFrame NextFrame();
   void AppendSection(const SectionFrame& frame, const std::string& text);
 

@@ -60,7 +60,7 @@ void ReadAnswersAndStart(RecordedSection& section) {
     if (lines[k] == kAnswersHeading && k + 2 < lines.size() && lines[k + 1].empty()) {
       std::size_t at = k + 2;
       section.answers = FencedLines(lines, at);
-      k = at > 0 ? at - 1 : k;
+      if (section.answers) k = at - 1;  // what was typed is not read as the record's own lines
     } else if (lines[k] == kAbcHeading && k + 2 < lines.size() && lines[k + 1].empty()) {
       std::size_t at = k + 2;
       if (lines[at] == kNoAbc) {
@@ -74,6 +74,7 @@ void ReadAnswersAndStart(RecordedSection& section) {
       for (const std::string& line : *abc) bytes += line + "\n";
       if (at < lines.size() && lines[at] == kNoFinalLineEnd && !bytes.empty()) bytes.pop_back();
       section.abc = bytes;
+      k = at - 1;
     }
   }
 }

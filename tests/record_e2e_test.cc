@@ -20,7 +20,10 @@
 // checking the differences by hand.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -291,6 +294,40 @@ TEST(CalculationRecord, AWriteThatFailsMidSessionEndsItAndLeavesNoSectionLooking
   const ProgramRun replay = Replay(folder, "memorial.md");
   EXPECT_EQ(replay.status, 214);
   EXPECT_THAT(replay.output, ::testing::HasSubstr("incompleta: falta a marca de fim da seção"));
+}
+
+TEST(CalculationRecord, ASignalLeavesEveryCompletedSectionIntact) {
+  ScratchFolder folder;
+  int keys[2];
+  ASSERT_EQ(pipe(keys), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(keys[0], STDIN_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDOUT_FILENO);
+    dup2(nowhere, STDERR_FILENO);
+    close(keys[1]);
+    if (chdir(folder.Path().c_str()) != 0) _exit(126);
+    execl(DRENAGEM_BINARY, DRENAGEM_BINARY, "--memorial", "memorial.md", nullptr);
+    _exit(127);
+  }
+  close(keys[0]);
+  // One catchment completed; the program then waits at the next question, the keyboard open.
+  const std::string answers = "2\n1\n60\n-0.8\n0.2\n200\n1\n0.9\n50000\n";
+  ASSERT_EQ(write(keys[1], answers.data(), answers.size()), static_cast<ssize_t>(answers.size()));
+  for (int k = 0; k < 1000 && folder.Read("memorial.md").find("<!-- fim da seção 1") ==
+                                   std::string::npos;
+       ++k) {
+    usleep(10000);
+  }
+  kill(child, SIGTERM);
+  int status = 0;
+  waitpid(child, &status, 0);
+  close(keys[1]);
+  EXPECT_TRUE(WIFEXITED(status) ? WEXITSTATUS(status) == 143 : WTERMSIG(status) == SIGTERM);
+  const ProgramRun replay = Replay(folder, "memorial.md");
+  EXPECT_EQ(replay.status, 0) << replay.output;
+  EXPECT_EQ(replay.output, "Seção 1 (Bacia, linha 16): igual\n");
 }
 
 TEST(CalculationRecord, TheRecordGrowsAndIsNeverTruncated) {

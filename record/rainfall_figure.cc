@@ -12,7 +12,7 @@
 namespace {
 
 constexpr double kWidth = 640, kHeight = 420;  // px
-constexpr double kLeft = 80, kRight = 24, kTop = 48, kBottom = 56;  // px, margins
+constexpr double kLeft = 80, kRight = 32, kTop = 48, kBottom = 56;  // px, margins
 constexpr double kShortest = 5, kLongest = 1440;  // min, the durations drawn
 constexpr double kDurationTicks[] = {5, 10, 15, 30, 60, 120, 360, 720, 1440};  // min
 constexpr int kCurvePoints = 120;
@@ -71,7 +71,7 @@ std::string RainfallCurveSvg(const RainfallDerivation& derivation) {
       "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
   svg += Text(kWidth / 2, 24, "middle",
               "Curva intensidade–duração: i = " + Fixed(abc.A, 4) + " (t + " + Fixed(abc.C, 4) +
-                  ")^" + Fixed(abc.B, 4),
+                  ")^" + Fixed(abc.B, 4) + ", t em horas",
               " font-size=\"14\"");
   const std::string grid = "stroke=\"#ccc\" stroke-width=\"1\"";
   for (const double minutes : kDurationTicks) {
@@ -102,7 +102,10 @@ std::string RainfallCurveSvg(const RainfallDerivation& derivation) {
     if (!(i > 0)) continue;
     svg += "<circle cx=\"" + Px(axes.X(minutes)) + "\" cy=\"" + Px(axes.Y(i)) +
            "\" r=\"4\" fill=\"#c0392b\"/>\n";
-    svg += Text(axes.X(minutes) + 8, axes.Y(i) - 8, "start", Fixed(i, 2) + " mm/h");
+    // The label above and to the right of its point; below and to the left of the last one.
+    const bool last = minutes == fitted[2].first;
+    svg += Text(axes.X(minutes) + (last ? -8 : 8), axes.Y(i) + (last ? 18 : -8), last ? "end" : "start",
+                Fixed(i, 2) + " mm/h");
   }
   svg += Text(kWidth - kRight, kTop - 6, "end",
               "pontos: i6, i1 e i24 da série; linha: a equação ajustada", " fill=\"#555\"");

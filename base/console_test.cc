@@ -212,8 +212,9 @@ TEST(KeyboardReads, TheAnswerTapHearsEachLineTaken) {
   EXPECT_EQ(ReadIntegerNumber(console), 12);  // the empty line first, skipped
   ReadAnswer(console);
   EXPECT_EQ(ReadAnswer(console), "s");
-  EXPECT_EQ(heard.lines, std::vector<std::string>({"|", "12 x|", std::string(kKeyboardPart, 'a') + "+",
-                                                   "aaaaa|", "s|"}));
+  EXPECT_EQ(heard.lines,
+            std::vector<std::string>(
+                {"|", "12 x|", std::string(kKeyboardPart, 'a') + "+", "aaaaa|", "s|"}));
 
   struct Typed : LineSource {
     bool ReadLine(std::string& line) override {

@@ -84,8 +84,7 @@ CriteriaReading ParseCriteria(std::string_view text, const std::string& file) {
         return Failed(file, node.source(), *problem);
       }
       if (row->criterion == Criterion::kUnstableFroudeTo) unstableTo = node.source();
-      criteria.Set(row->criterion,
-                   {*value, {file, static_cast<int>(node.source().begin.line)}});
+      criteria.Set(row->criterion, {*value, {file, static_cast<int>(node.source().begin.line)}});
     }
   }
   if (criteria.Value(Criterion::kUnstableFroudeFrom) >=

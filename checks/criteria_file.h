@@ -24,7 +24,7 @@ inline constexpr const char* kCriteriaFile = "CRITERIOS.toml";
 
 struct CriteriaFileError {
   std::string file;
-  int line = 0;    // 0: the file as a whole (it cannot be read)
+  int line = 0;  // 0: the file as a whole (it cannot be read)
   int column = 0;
   std::string what;  // in the program's words, without the location
 };

@@ -8,28 +8,26 @@ constexpr double kSquareMetresPerHectare = 10000;  // m2/ha
 
 DesignCheck AtLeast(const DesignCriteria& criteria, Criterion criterion, double value) {
   const Limit& limit = criteria.Of(criterion);
-  return {criterion, value, LimitKind::kAtLeast, limit.value, 0, limit.origin,
-          value >= limit.value};
+  return {criterion, value,        LimitKind::kAtLeast, limit.value,
+          0,         limit.origin, value >= limit.value};
 }
 
 DesignCheck AtMost(const DesignCriteria& criteria, Criterion criterion, double value) {
   const Limit& limit = criteria.Of(criterion);
-  return {criterion, value, LimitKind::kAtMost, limit.value, 0, limit.origin,
-          value <= limit.value};
+  return {criterion, value, LimitKind::kAtMost, limit.value, 0, limit.origin, value <= limit.value};
 }
 
 DesignCheck OutsideBand(const DesignCriteria& criteria, Criterion from, Criterion to,
                         double value) {
   const Limit& low = criteria.Of(from);
   const double high = criteria.Value(to);
-  return {from, value, LimitKind::kOutsideBand, low.value, high, low.origin,
-          value < low.value || value > high};
+  return {from, value,      LimitKind::kOutsideBand,          low.value,
+          high, low.origin, value < low.value || value > high};
 }
 
 }  // namespace
 
-std::vector<DesignCheck> CheckCatchment(const CatchmentData& data,
-                                        const DesignCriteria& criteria) {
+std::vector<DesignCheck> CheckCatchment(const CatchmentData& data, const DesignCriteria& criteria) {
   return {AtMost(criteria, Criterion::kMaximumRationalArea, data.area / kSquareMetresPerHectare)};
 }
 
@@ -38,10 +36,9 @@ TrialChecks CheckReachTrial(const ReachTrial& trial, double Q, const DesignCrite
   if (!trial.HasValues()) return result;
   const bool gallery = trial.section == SectionKind::kCircularGallery;
   result.checks.push_back(AtLeast(criteria, Criterion::kMinimumVelocity, trial.V));
-  result.checks.push_back(AtMost(criteria,
-                                 gallery ? Criterion::kMaximumGalleryVelocity
-                                         : Criterion::kMaximumDitchVelocity,
-                                 trial.V));
+  result.checks.push_back(AtMost(
+      criteria, gallery ? Criterion::kMaximumGalleryVelocity : Criterion::kMaximumDitchVelocity,
+      trial.V));
   if (gallery) {
     result.checks.push_back(AtMost(criteria, Criterion::kMaximumGalleryFill, trial.fill));
     return result;

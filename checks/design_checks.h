@@ -29,8 +29,8 @@ struct DesignCheck {
   double value = 0;
   LimitKind kind = LimitKind::kAtMost;
   double limit = 0;
-  double upper = 0;     // kOutsideBand only
-  LimitOrigin origin;   // of the limit (of the band's lower end for kOutsideBand)
+  double upper = 0;    // kOutsideBand only
+  LimitOrigin origin;  // of the limit (of the band's lower end for kOutsideBand)
   bool met = false;
 };
 

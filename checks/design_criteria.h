@@ -22,7 +22,7 @@ enum class Criterion {
   kCriticalFroude,          // Froude number above which a ditch's flow is supercritical
   kUnstableFroudeFrom,      // the band of Froude numbers where the surface is unstable
   kUnstableFroudeTo,
-  kMaximumRationalArea,     // ha: the rational method's usual range
+  kMaximumRationalArea,  // ha: the rational method's usual range
 };
 inline constexpr int kCriterionCount = 8;
 

@@ -12,8 +12,8 @@
 
 #include "conduit/reach_trial.h"
 
-inline constexpr double kGravity = 9.81;                // m/s2
-inline constexpr double kTrapezoidSide = 0.577350269;   // tan 30 degrees: walls at 60 degrees
+inline constexpr double kGravity = 9.81;               // m/s2
+inline constexpr double kTrapezoidSide = 0.577350269;  // tan 30 degrees: walls at 60 degrees
 
 struct DitchRegime {
   double Fr = 0;  // V / sqrt(g Dh)

@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr double kFaaLongestPath = 245;  // m
-constexpr double kFaaLeastSlope = 0.5;   // %
+constexpr double kFaaLongestPath = 245;    // m
+constexpr double kFaaLeastSlope = 0.5;     // %
 constexpr double kFaaSteepestSlope = 2.5;  // %
 
 // Why the formula was chosen, with the values that decided it, in the order of the tests.

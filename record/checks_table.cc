@@ -8,8 +8,8 @@ namespace {
 
 struct CriterionWords {
   std::string_view name;
-  int decimals;           // of the value, as the screen shows it
-  std::string_view unit;  // after value and limit
+  int decimals;             // of the value, as the screen shows it
+  std::string_view unit;    // after value and limit
   std::string_view failed;  // why "NÃO ATENDE", said after it
 };
 
@@ -49,9 +49,9 @@ std::string ChecksTable(const std::vector<DesignCheck>& checks) {
     const CriterionWords& words = kWords[static_cast<int>(check.criterion)];
     const std::string value = (words.unit.empty() ? "Fr = " : "") +
                               Fixed(check.value, words.decimals) + std::string(words.unit);
-    text += TableRow({words.name, value, LimitText(check, words.unit), OriginText(check.origin),
-                      check.met ? std::string("atende")
-                                : "**NÃO ATENDE** (" + std::string(words.failed) + ")"});
+    text += TableRow(
+        {words.name, value, LimitText(check, words.unit), OriginText(check.origin),
+         check.met ? std::string("atende") : "**NÃO ATENDE** (" + std::string(words.failed) + ")"});
   }
   return text + "\n";
 }

@@ -33,10 +33,14 @@ std::string TableRow(const std::vector<std::string>& cells) {
 std::string CodeSpan(std::string_view text) {
   std::string span = "`";
   for (const char c : text) {
-    if (c == '|') span += "\\|";
-    else if (c == '`') span += "'";
-    else if (c == '\n' || c == '\r') span += ' ';
-    else span += c;
+    if (c == '|')
+      span += "\\|";
+    else if (c == '`')
+      span += "'";
+    else if (c == '\n' || c == '\r')
+      span += ' ';
+    else
+      span += c;
   }
   return span + "`";
 }

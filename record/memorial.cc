@@ -68,9 +68,7 @@ void Memorial::CalculationChosen(int option) {
   abcAtStart_ = FileContents(kConstantsFile);
 }
 
-SectionFrame Memorial::NextFrame() {
-  return {++sections_, RecordTime(), answers_, abcAtStart_};
-}
+SectionFrame Memorial::NextFrame() { return {++sections_, RecordTime(), answers_, abcAtStart_}; }
 
 void Memorial::Append(const std::string& text) {
   if (const int err = file_.Append(text)) {

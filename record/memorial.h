@@ -20,8 +20,7 @@
 #include "record/record_file.h"
 #include "record/sections.h"
 
-inline constexpr const char* kRecordedFiles[] = {"GUMBEL.TXT", "PORC1H.TXT", "PORC6MIN.TXT",
-                                                 "abc"};
+inline constexpr const char* kRecordedFiles[] = {"GUMBEL.TXT", "PORC1H.TXT", "PORC6MIN.TXT", "abc"};
 
 struct MemorialSetup {
   std::string path;
@@ -49,9 +48,9 @@ class Memorial : public CalculationLog, public AnswerTap {
 
   RecordFile file_;
   MemorialSetup setup_;
-  int sections_ = 0;                 // the number of the last section in the file
-  std::vector<std::string> answers_; // since the menu choice
-  std::string partial_;              // a line taken in parts, so far
+  int sections_ = 0;                  // the number of the last section in the file
+  std::vector<std::string> answers_;  // since the menu choice
+  std::string partial_;               // a line taken in parts, so far
   std::optional<std::string> abcAtStart_;
 };
 

@@ -11,9 +11,9 @@
 
 namespace {
 
-constexpr double kWidth = 640, kHeight = 420;  // px
+constexpr double kWidth = 640, kHeight = 420;                       // px
 constexpr double kLeft = 80, kRight = 32, kTop = 48, kBottom = 56;  // px, margins
-constexpr double kShortest = 5, kLongest = 1440;  // min, the durations drawn
+constexpr double kShortest = 5, kLongest = 1440;                    // min, the durations drawn
 constexpr double kDurationTicks[] = {5, 10, 15, 30, 60, 120, 360, 720, 1440};  // min
 constexpr int kCurvePoints = 120;
 
@@ -21,13 +21,12 @@ struct Axes {
   double lowI, highI;  // mm/h, the range of the vertical axis (whole decades)
   double X(double minutes) const {
     return kLeft + (std::log10(minutes) - std::log10(kShortest)) /
-                       (std::log10(kLongest) - std::log10(kShortest)) *
-                       (kWidth - kLeft - kRight);
+                       (std::log10(kLongest) - std::log10(kShortest)) * (kWidth - kLeft - kRight);
   }
   double Y(double i) const {
-    return kHeight - kBottom - (std::log10(i) - std::log10(lowI)) /
-                                   (std::log10(highI) - std::log10(lowI)) *
-                                   (kHeight - kTop - kBottom);
+    return kHeight - kBottom -
+           (std::log10(i) - std::log10(lowI)) / (std::log10(highI) - std::log10(lowI)) *
+               (kHeight - kTop - kBottom);
   }
 };
 
@@ -40,8 +39,8 @@ std::string Text(double x, double y, const std::string& anchor, const std::strin
 }
 
 std::string Line(double x1, double y1, double x2, double y2, const std::string& style) {
-  return "<line x1=\"" + Px(x1) + "\" y1=\"" + Px(y1) + "\" x2=\"" + Px(x2) + "\" y2=\"" +
-         Px(y2) + "\" " + style + "/>\n";
+  return "<line x1=\"" + Px(x1) + "\" y1=\"" + Px(y1) + "\" x2=\"" + Px(x2) + "\" y2=\"" + Px(y2) +
+         "\" " + style + "/>\n";
 }
 
 }  // namespace
@@ -65,8 +64,9 @@ std::string RainfallCurveSvg(const RainfallDerivation& derivation) {
 
   std::string svg =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Px(kWidth) + "\" height=\"" +
-      Px(kHeight) + "\" viewBox=\"0 0 " + Px(kWidth) + " " + Px(kHeight) +
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+      Px(kWidth) + "\" height=\"" + Px(kHeight) + "\" viewBox=\"0 0 " + Px(kWidth) + " " +
+      Px(kHeight) +
       "\" font-family=\"sans-serif\" font-size=\"12\">\n"
       "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
   svg += Text(kWidth / 2, 24, "middle",
@@ -104,8 +104,8 @@ std::string RainfallCurveSvg(const RainfallDerivation& derivation) {
            "\" r=\"4\" fill=\"#c0392b\"/>\n";
     // The label above and to the right of its point; below and to the left of the last one.
     const bool last = minutes == fitted[2].first;
-    svg += Text(axes.X(minutes) + (last ? -8 : 8), axes.Y(i) + (last ? 18 : -8), last ? "end" : "start",
-                Fixed(i, 2) + " mm/h");
+    svg += Text(axes.X(minutes) + (last ? -8 : 8), axes.Y(i) + (last ? 18 : -8),
+                last ? "end" : "start", Fixed(i, 2) + " mm/h");
   }
   svg += Text(kWidth - kRight, kTop - 6, "end",
               "pontos: i6, i1 e i24 da série; linha: a equação ajustada", " fill=\"#555\"");

@@ -36,8 +36,8 @@ std::string RainfallSection(const SectionFrame& frame, const RainfallDerivation&
   text += TableRow({"Tempo de recorrência T", std::to_string(gauge.T), "anos"});
   text += TableRow({"Fator de frequência K (`GUMBEL.TXT`)", Fixed(derivation.table.K, 3), ""});
   text += TableRow({"Chuva de 1 h, p1 (`PORC1H.TXT`)", Fixed(derivation.table.p1, 1), "% de 24 h"});
-  text += TableRow(
-      {"Chuva de 6 min, p6 (`PORC6MIN.TXT`)", Fixed(derivation.table.p6, 1), "% de 24 h"});
+  text +=
+      TableRow({"Chuva de 6 min, p6 (`PORC6MIN.TXT`)", Fixed(derivation.table.p6, 1), "% de 24 h"});
   text += "\n### Resultados\n\n";
   text += TableRow({"Grandeza", "Valor", "Unidade"});
   text += TableRow({"---", "--:", "---"});

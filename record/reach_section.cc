@@ -23,8 +23,8 @@ std::string OutcomeOf(const ReachTrial& trial) {
     case TrialVerdict::kSettled: return "calculada";
     case TrialVerdict::kNormalDepth: return "profundidade normal (sem convergência dos passos)";
     case TrialVerdict::kTooSmall:
-      return "pequena demais: Qmax = " + Fixed(trial.Qmax, 3) + " m³/s, Qp = " +
-             Fixed(trial.Qp, 3) + " m³/s";
+      return "pequena demais: Qmax = " + Fixed(trial.Qmax, 3) +
+             " m³/s, Qp = " + Fixed(trial.Qp, 3) + " m³/s";
     case TrialVerdict::kUnsettled: return "sem convergência";
     case TrialVerdict::kNoResult: return "sem resultado";
   }
@@ -42,8 +42,8 @@ std::string ContributionsTable(const ReachSizing& reach) {
                       critical ? "crítica (maior tempo)" : ""});
   }
   text += "\nVazão de ajuste: Q = " + Fixed(reach.adjusted->Q, 4) + " m³/s (" +
-          Fixed(reach.adjusted->Qls, 3) + " l/s); maior tempo do sistema: " +
-          Fixed(reach.adjusted->Ti, 3) + " min.\n\n";
+          Fixed(reach.adjusted->Qls, 3) +
+          " l/s); maior tempo do sistema: " + Fixed(reach.adjusted->Ti, 3) + " min.\n\n";
   return text;
 }
 
@@ -107,12 +107,13 @@ std::string ChecksOfAdopted(const ReachSizing& reach, const DesignCriteria& crit
   std::string text = "### Verificações da tentativa adotada\n\n";
   const ReachTrial& adopted = reach.trials.back();
   const TrialChecks checks = CheckReachTrial(adopted, reach.Q, criteria);
-  if (checks.checks.empty()) return text + "A tentativa adotada não tem resultados a verificar.\n\n";
+  if (checks.checks.empty())
+    return text + "A tentativa adotada não tem resultados a verificar.\n\n";
   text += ChecksTable(checks.checks);
   if (checks.regime) {
     text += "Regime: profundidade hidráulica Dh = " + Fixed(checks.regime->Dh, 3) +
-            " m, profundidade crítica yc = " + Fixed(checks.regime->yc, 3) + " m, lâmina h = " +
-            Fixed(adopted.h, 3) + " m (" +
+            " m, profundidade crítica yc = " + Fixed(checks.regime->yc, 3) +
+            " m, lâmina h = " + Fixed(adopted.h, 3) + " m (" +
             (adopted.h >= checks.regime->yc ? "acima" : "abaixo") + " da crítica).\n\n";
   }
   return text;
@@ -128,8 +129,8 @@ std::string ReachSection(const SectionFrame& frame, const ReachSizing& reach,
   text += "### Dados do trecho\n\n";
   text += TableRow({"Grandeza", "Valor", "Unidade"});
   text += TableRow({"---", "--:", "---"});
-  text += TableRow({"Vazão de projeto Q", reach.adjusted ? Fixed(reach.Q, 4) : AsTyped(reach.Q),
-                    "m³/s"});
+  text += TableRow(
+      {"Vazão de projeto Q", reach.adjusted ? Fixed(reach.Q, 4) : AsTyped(reach.Q), "m³/s"});
   text += TableRow({"Tempo no início do trecho Ti",
                     reach.adjusted ? Fixed(reach.Ti, 3) : AsTyped(reach.Ti), "min"});
   text += TableRow({"Comprimento L", AsTyped(reach.L), "m"});

@@ -32,7 +32,8 @@ int Flush(int fd) {
 std::string_view ReasonOf(int err) {
   switch (err) {
     case ENOENT: return "a pasta nao existe";
-    case EACCES: case EPERM: return "sem permissao";
+    case EACCES:
+    case EPERM: return "sem permissao";
     case EROFS: return "disco somente para leitura";
     case EISDIR: return "e uma pasta";
     case ENOSPC: return "disco cheio";

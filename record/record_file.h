@@ -16,8 +16,7 @@ class RecordFile {
  public:
   // The file at path for appending, created when missing; nothing, with errno, when it cannot
   // be (a folder, no permission, a read-only disk, not a regular file).
-  static std::optional<RecordFile> Open(const std::string& path, std::string_view start,
-                                        int& err);
+  static std::optional<RecordFile> Open(const std::string& path, std::string_view start, int& err);
   RecordFile(RecordFile&& other) noexcept;
   RecordFile& operator=(RecordFile&&) = delete;
   ~RecordFile();

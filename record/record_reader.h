@@ -21,14 +21,14 @@ struct RecordedSession {
 };
 
 struct RecordedSection {
-  int line = 0;              // of its heading, from 1
-  int number = 0;            // as its heading gives it
-  std::string kind;          // "Bacia", ...
-  std::string text;          // from its heading to its end marker, the marker not included
-  bool complete = false;     // the end marker was found
-  std::string digest;        // as the end marker gives it
+  int line = 0;           // of its heading, from 1
+  int number = 0;         // as its heading gives it
+  std::string kind;       // "Bacia", ...
+  std::string text;       // from its heading to its end marker, the marker not included
+  bool complete = false;  // the end marker was found
+  std::string digest;     // as the end marker gives it
   std::optional<std::vector<std::string>> answers;
-  bool abcFound = false;     // the block of abc (or the note of its absence) was found
+  bool abcFound = false;           // the block of abc (or the note of its absence) was found
   std::optional<std::string> abc;  // abc's bytes, when it existed
 };
 

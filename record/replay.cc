@@ -70,8 +70,7 @@ std::string Quote(const std::string& text) { return "«" + text + "»"; }
 
 }  // namespace
 
-std::optional<std::string> FirstDifference(const std::string& recorded,
-                                           const std::string& redone) {
+std::optional<std::string> FirstDifference(const std::string& recorded, const std::string& redone) {
   const std::vector<std::string> a = ComparedLines(recorded);
   const std::vector<std::string> b = ComparedLines(redone);
   std::vector<std::string> header;  // of the table the current line is in
@@ -111,8 +110,8 @@ class ScratchFolder {
  public:
   ScratchFolder() {
     const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") +
-                          "/drenagem-refazer-XXXXXX";
+    std::string pattern =
+        std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/drenagem-refazer-XXXXXX";
     if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
   }
   ~ScratchFolder() {
@@ -247,10 +246,9 @@ bool SameTables(const RecordedSession& session, const ReplaySetup& setup, std::o
         contents ? std::optional(Sha256Hex(*contents)) : std::nullopt;
     if (now == file.sha256) continue;
     same = false;
-    out << "Sessão de " << session.time << " (linha " << session.line << "): a tabela "
-        << file.name << " difere da registrada (registrado "
-        << (file.sha256 ? *file.sha256 : "ausente") << ", atual " << (now ? *now : "ausente")
-        << ")\n";
+    out << "Sessão de " << session.time << " (linha " << session.line << "): a tabela " << file.name
+        << " difere da registrada (registrado " << (file.sha256 ? *file.sha256 : "ausente")
+        << ", atual " << (now ? *now : "ausente") << ")\n";
   }
   return same;
 }
@@ -266,8 +264,7 @@ int ReplayRecord(const std::string& path, const ReplaySetup& setup, std::ostream
   }
   const Record record = ReadRecord(*text);
   if (record.sessions.empty()) {
-    err << "drenagem: " << path << " nao e um memorial de calculo deste programa.\n"
-        << std::flush;
+    err << "drenagem: " << path << " nao e um memorial de calculo deste programa.\n" << std::flush;
     return kExitReplayImpossible;
   }
   bool same = true;

@@ -61,7 +61,8 @@ std::string AnswersAndStart(const SectionFrame& frame) {
 
 std::string DigestOfSection(const std::string& text) {
   const std::size_t end = text.find('\n');
-  return Sha256Hex(end == std::string::npos ? std::string_view() : std::string_view(text).substr(end + 1));
+  return Sha256Hex(end == std::string::npos ? std::string_view()
+                                            : std::string_view(text).substr(end + 1));
 }
 
 std::string SectionEnd(int number, const std::string& text) {

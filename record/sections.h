@@ -29,17 +29,17 @@ struct FileFingerprint {
 };
 
 struct SessionStart {
-  std::string time;     // "YYYY-MM-DD HH:MM:SS +hhmm", local
-  std::string version;  // "X.Y.Z"
-  std::string folder;   // the working folder
-  std::string criteriaFile;  // empty: the program's defaults
+  std::string time;                    // "YYYY-MM-DD HH:MM:SS +hhmm", local
+  std::string version;                 // "X.Y.Z"
+  std::string folder;                  // the working folder
+  std::string criteriaFile;            // empty: the program's defaults
   std::vector<FileFingerprint> files;  // the data tables and abc
 };
 
 std::string SessionHeader(const SessionStart& start);
 
 struct SectionFrame {
-  int number = 0;     // of the section in the record, from 1
+  int number = 0;  // of the section in the record, from 1
   std::string time;
   std::vector<std::string> answers;       // from the menu choice to the calculation's end
   std::optional<std::string> abcAtStart;  // abc's bytes when the calculation began

@@ -18,9 +18,9 @@
 // 1.599561 / sqrt(9.81 * 0.391) = 0.817 (in the unstable band); the too-small gallery's Qmax
 // and Qp are the capacity of its screen. Regenerate with DRENAGEM_WRITE_GOLDEN=1 only after
 // checking the differences by hand.
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -42,8 +42,8 @@ const std::string kKept = "  60.0000\r\n  -0.8000\r\n   0.2000\r\n";
 const std::string kEndOfReachExample = "  40.0000\r\n  -0.7500\r\n   0.2500\r\n";
 
 struct RecordedSession {
-  const char* name;     // of the golden record, tests/records/NAME.md
-  const char* abc;      // abc before the session, nullptr for none
+  const char* name;  // of the golden record, tests/records/NAME.md
+  const char* abc;   // abc before the session, nullptr for none
   std::string answers;
 };
 
@@ -79,9 +79,9 @@ std::string SourceFile(const std::string& name) {
 
 // The record with what changes from run to run made fixed.
 std::string Normalised(const std::string& record) {
-  std::string text = std::regex_replace(
-      record, std::regex("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d [+-]\\d{4}"),
-      "AAAA-MM-DD hh:mm:ss +0000");
+  std::string text =
+      std::regex_replace(record, std::regex("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d [+-]\\d{4}"),
+                         "AAAA-MM-DD hh:mm:ss +0000");
   text = std::regex_replace(text, std::regex("\\| Pasta de trabalho \\| `[^`]*` \\|"),
                             "| Pasta de trabalho | `PASTA` |");
   return std::regex_replace(text, std::regex("\\| Programa \\| drenagem [0-9.]+ \\|"),
@@ -150,8 +150,8 @@ TEST(CalculationRecord, EveryGoldenRecordReplaysEqual) {
   const std::vector<std::string> lines = Lines(run.output);
   EXPECT_EQ(lines.size(), 7u) << run.output;  // the sections: 2 catchments, then 1 each
   for (const std::string& line : lines) EXPECT_THAT(line, ::testing::EndsWith(": igual"));
-  EXPECT_EQ(folder.Names(), std::vector<std::string>({"GUMBEL.TXT", "PORC1H.TXT", "PORC6MIN.TXT",
-                                                      "todos.md"}));
+  EXPECT_EQ(folder.Names(),
+            std::vector<std::string>({"GUMBEL.TXT", "PORC1H.TXT", "PORC6MIN.TXT", "todos.md"}));
 }
 
 struct Edit {
@@ -196,8 +196,8 @@ TEST(CalculationRecord, ASectionCutShortOrATableChangedIsSaid) {
   folder.Write("cortado.md", golden.substr(0, golden.rfind("<!-- fim da seção 2")));
   const ProgramRun cut = Replay(folder, "cortado.md");
   EXPECT_EQ(cut.status, 214);
-  EXPECT_THAT(Lines(cut.output), ::testing::ElementsAre(
-                                     "Seção 1 (Bacia, linha 16): igual",
+  EXPECT_THAT(Lines(cut.output),
+              ::testing::ElementsAre("Seção 1 (Bacia, linha 16): igual",
                                      "Seção 2 (Bacia, linha 76): incompleta: falta a marca de fim "
                                      "da seção"));
   folder.Write("PORC1H.TXT", folder.Read("PORC1H.TXT") + "\n");
@@ -282,8 +282,9 @@ TEST(CalculationRecord, AWriteThatFailsMidSessionEndsItAndLeavesNoSectionLooking
 
   // A limit on file sizes that lets the header through and cuts the first section.
   ScratchFolder folder;
-  const ProgramRun run = RunProgram(Sessions().front().answers, folder, 30,
-                                    {"prlimit", "--fsize=1500", "--"}, {"--memorial", "memorial.md"});
+  const ProgramRun run =
+      RunProgram(Sessions().front().answers, folder, 30, {"prlimit", "--fsize=1500", "--"},
+                 {"--memorial", "memorial.md"});
   EXPECT_EQ(run.status, 213);
   EXPECT_THAT(run.output, ::testing::EndsWith(
                               "drenagem: o memorial memorial.md nao pode ser escrito: limite de "
@@ -315,8 +316,8 @@ TEST(CalculationRecord, ASignalLeavesEveryCompletedSectionIntact) {
   // One catchment completed; the program then waits at the next question, the keyboard open.
   const std::string answers = "2\n1\n60\n-0.8\n0.2\n200\n1\n0.9\n50000\n";
   ASSERT_EQ(write(keys[1], answers.data(), answers.size()), static_cast<ssize_t>(answers.size()));
-  for (int k = 0; k < 1000 && folder.Read("memorial.md").find("<!-- fim da seção 1") ==
-                                   std::string::npos;
+  for (int k = 0;
+       k < 1000 && folder.Read("memorial.md").find("<!-- fim da seção 1") == std::string::npos;
        ++k) {
     usleep(10000);
   }

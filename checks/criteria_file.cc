@@ -60,7 +60,7 @@ CriteriaReading ParseCriteria(std::string_view text, const std::string& file) {
                   "TOML mal formado (" + std::string(error.description()) + ")");
   }
   DesignCriteria criteria = DefaultCriteria();
-  toml::source_region unstableTo;
+  std::optional<toml::source_region> unstableTo;  // where the band's end was given
   for (const auto& [tableKey, tableNode] : document) {
     const toml::table* table = tableNode.as_table();
     if (!IsTableName(tableKey.str()) || table == nullptr) {
@@ -91,14 +91,14 @@ CriteriaReading ParseCriteria(std::string_view text, const std::string& file) {
       criteria.Value(Criterion::kUnstableFroudeTo)) {
     const CriterionRow& to = RowOf(Criterion::kUnstableFroudeTo);
     const CriterionRow& from = RowOf(Criterion::kUnstableFroudeFrom);
-    if (unstableTo.begin.line == 0) {  // only the start of the band was given
+    if (!unstableTo) {  // only the start of the band was given
       const Limit& given = criteria.Of(Criterion::kUnstableFroudeFrom);
       return {std::nullopt,
               CriteriaFileError{file, given.origin.line, 1,
                                 Quoted(from.table, from.key) + " deve ser menor que " +
                                     Quoted(to.table, to.key)}};
     }
-    return Failed(file, unstableTo,
+    return Failed(file, *unstableTo,
                   Quoted(to.table, to.key) + " deve ser maior que " + Quoted(from.table, from.key));
   }
   return {criteria, std::nullopt};

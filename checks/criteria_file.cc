@@ -15,7 +15,9 @@
 namespace {
 
 std::string Quoted(std::string_view table, std::string_view key) {
-  return "\"" + std::string(table) + "." + std::string(key) + "\"";
+  std::string quoted = "\"";  // appended piece by piece: g++ 12 warns wrongly on a + chain here
+  quoted.append(table).append(".").append(key).append("\"");
+  return quoted;
 }
 
 CriteriaReading Failed(const std::string& file, const toml::source_region& where,

@@ -1,6 +1,7 @@
 // Copyright 2026 The drenagem developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The two options of the command line; the version is the project's (set by CMake).
+// The two options of the command line; the version and the folder of the installed data files
+// are the build's (set by CMake).
 #include "app/command_line.h"
 
 #include <string_view>
@@ -21,10 +22,12 @@ constexpr std::string_view kUsage =
     "\n"
     "Trabalha na pasta atual: as constantes A, B e C ficam no arquivo abc, e a\n"
     "opcao 1 le os arquivos de dados GUMBEL.TXT, PORC1H.TXT e PORC6MIN.TXT, que se\n"
-    "copiam da instalacao para a pasta de cada projeto. Com as respostas na entrada\n"
-    "padrao, cada linha lida e repetida e cada limpeza de tela e um form feed.\n"
-    "--memorial acrescenta a ARQ (Markdown) cada calculo concluido, com verificacoes\n"
-    "de projeto de limites padrao ou de --criterios ARQ (ou CRITERIOS.toml).\n"
+    "copiam de " DRENAGEM_DATA_FOLDER
+    " para a pasta de cada projeto.\n"
+    "Com as respostas na entrada padrao, cada linha lida e repetida e cada limpeza\n"
+    "de tela e um form feed. --memorial acrescenta a ARQ (Markdown) cada calculo\n"
+    "concluido, com verificacoes de projeto de limites padrao ou de --criterios ARQ\n"
+    "(ou CRITERIOS.toml).\n"
     "\n"
     "Status de saida: 0 fim pela opcao 4 (ou --refazer: tudo igual); 1 sem modo\n"
     "grafico para a tela de abertura (TERM ausente ou \"dumb\", ou terminal pequeno);\n"

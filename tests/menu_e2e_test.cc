@@ -56,10 +56,12 @@ const std::string kUsage =
     "\n"
     "Trabalha na pasta atual: as constantes A, B e C ficam no arquivo abc, e a\n"
     "opcao 1 le os arquivos de dados GUMBEL.TXT, PORC1H.TXT e PORC6MIN.TXT, que se\n"
-    "copiam da instalacao para a pasta de cada projeto. Com as respostas na entrada\n"
-    "padrao, cada linha lida e repetida e cada limpeza de tela e um form feed.\n"
-    "--memorial acrescenta a ARQ (Markdown) cada calculo concluido, com verificacoes\n"
-    "de projeto de limites padrao ou de --criterios ARQ (ou CRITERIOS.toml).\n"
+    "copiam de " DRENAGEM_DATA_FOLDER
+    " para a pasta de cada projeto.\n"
+    "Com as respostas na entrada padrao, cada linha lida e repetida e cada limpeza\n"
+    "de tela e um form feed. --memorial acrescenta a ARQ (Markdown) cada calculo\n"
+    "concluido, com verificacoes de projeto de limites padrao ou de --criterios ARQ\n"
+    "(ou CRITERIOS.toml).\n"
     "\n"
     "Status de saida: 0 fim pela opcao 4 (ou --refazer: tudo igual); 1 sem modo\n"
     "grafico para a tela de abertura (TERM ausente ou \"dumb\", ou terminal pequeno);\n"
@@ -101,7 +103,10 @@ TEST(CommandLine, TheTwoOptionsAnswerAndEveryOtherArgumentIsIgnored) {
               (std::vector<std::string>{"GUMBEL.TXT", "PORC1H.TXT", "PORC6MIN.TXT"}))
         << named;
   }
-  EXPECT_THAT(version, ::testing::MatchesRegex("drenagem [0-9]+\\.[0-9]+\\.[0-9]+\n"));
+  // A release, or git's description of a commit after one (5 commits after 1.1.0: 1.1.0-5-g and
+  // the commit's abbreviated name), or of a commit in a tree without release tags.
+  EXPECT_THAT(version, ::testing::MatchesRegex(
+                           "drenagem [0-9]+\\.[0-9]+\\.[0-9]+((-[0-9]+)?-g[0-9a-f]+)?\n"));
 }
 
 TEST(CommandLine, UsageFitsOneScreenInPlainAscii) {

@@ -84,7 +84,7 @@ std::string Normalised(const std::string& record) {
                          "AAAA-MM-DD hh:mm:ss +0000");
   text = std::regex_replace(text, std::regex("\\| Pasta de trabalho \\| `[^`]*` \\|"),
                             "| Pasta de trabalho | `PASTA` |");
-  return std::regex_replace(text, std::regex("\\| Programa \\| drenagem [0-9.]+ \\|"),
+  return std::regex_replace(text, std::regex("\\| Programa \\| drenagem [^ |]+ \\|"),
                             "| Programa | drenagem X.Y.Z |");
 }
 

@@ -8,8 +8,11 @@
 int EndProgram(Console& console, const ProgramStop& stop) {
   if (stop.screenFailed) return stop.status;
   try {
-    if (console.KeyboardSource().EchoRowOpen()) EndLine(console);
+    console.KeyboardSource().FinishEchoedLine();
     console.Screen() << stop.line << std::flush;
+    if (!stop.explanation.empty() && console.Setup().errors != nullptr) {
+      *console.Setup().errors << stop.explanation << std::flush;
+    }
     return stop.status;
   } catch (const ProgramStop& failed) {
     return EndProgram(console, failed);

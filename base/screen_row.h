@@ -1,7 +1,8 @@
 // Copyright 2026 The drenagem developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The screen on its way to the terminal, and the text of the row the cursor is on: what a line
-// editor needs to redraw an answer typed after the prompt the program wrote.
+// editor needs to redraw an answer typed after the prompt the program wrote, and what a message
+// about a typed answer quotes as its prompt.
 //
 //   ScreenRow   a stream buffer that passes every byte on and keeps the cursor's row
 #pragma once
@@ -18,6 +19,10 @@ class ScreenRow : public std::streambuf {
   explicit ScreenRow(std::streambuf& terminal);
   const std::string& Text() const { return row_; }
   void StartRow() { row_.clear(); }  // something else took the cursor to a new row
+  // The row a line feed ended last, as it was then (empty after a clear or a cursor move).
+  const std::string& LastRow() const { return lastRow_; }
+  // Characters passed on so far: a change says that something was written in between.
+  unsigned long long Written() const { return written_; }
 
  protected:
   int_type overflow(int_type c) override;
@@ -30,5 +35,7 @@ class ScreenRow : public std::streambuf {
 
   std::streambuf& terminal_;
   std::string row_;
+  std::string lastRow_;
+  unsigned long long written_ = 0;
   Escape escape_ = Escape::kNone;
 };

@@ -139,12 +139,12 @@ TEST(KeyboardReads, NumbersLongerThan4096CharactersAreMalformed) {
   const ScriptedRun longer = RunScripted(std::string(kLongestNumber, '0') + "1\n",
                                          [](Console& c) { ReadIntegerNumber(c); });
   EXPECT_EQ(longer.Status(), 106);
-  // A number without end: only what is needed is read, and the row of its echo is ended.
-  const ScriptedRun endless = RunScripted(std::string(1 << 20, '9') + "\n",
-                                          [](Console& c) { ReadRealNumber(c); });
+  // A number without end: only what is needed is read, but the screen shows the whole line
+  // the error is about, as it was typed, then the error on a row of its own.
+  const std::string nines(1 << 20, '9');
+  const ScriptedRun endless = RunScripted(nines + "\n", [](Console& c) { ReadRealNumber(c); });
   EXPECT_EQ(endless.Status(), 106);
-  EXPECT_THAT(endless.screen,
-              MatchesRegex("9{8192}\nRuntime error 106 at [0-9A-F]{4}:[0-9A-F]{4}\\.\n"));
+  EXPECT_TRUE(endless.screen == nines + "\n" + endless.stop->line) << endless.screen.size();
 }
 
 // A stream whose reading fails as a device or the memory would.

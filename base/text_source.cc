@@ -86,6 +86,8 @@ std::string TextFile::Place(std::size_t width) const {
   return place.substr(0, width);
 }
 
+bool TextFile::AtPhysicalEnd() { return Peek() == kEndOfInput && !sawCode26_; }
+
 bool TextFile::FetchMore(std::string& buffer) {
   if (sawEnd_ || file_ == nullptr) return false;
   char chunk[4096];
@@ -100,6 +102,7 @@ bool TextFile::FetchMore(std::string& buffer) {
   if (eof != std::string::npos) {
     buffer.resize(eof);
     sawEnd_ = true;
+    sawCode26_ = true;
   }
   return !buffer.empty();
 }

@@ -56,7 +56,10 @@ class TextFile : public TextSource {
   TextFile(const TextFile&) = delete;
   TextFile& operator=(const TextFile&) = delete;
   void Close();  // closing twice is harmless
-  std::string Place(std::size_t width) const override;  // "arquivo NAME, linha L"
+  std::string Place(std::size_t width) const override;  // "NAME, linha L"
+  // Nothing follows the position but the physical end of the file (no code 26): a number just
+  // read there may have been cut short, since every line this program's files hold is ended.
+  bool AtPhysicalEnd();
 
  protected:
   bool FetchMore(std::string& buffer) override;
@@ -64,6 +67,7 @@ class TextFile : public TextSource {
  private:
   std::FILE* file_ = nullptr;
   bool sawEnd_ = false;
+  bool sawCode26_ = false;
   ErrorSite where_;
   std::string name_;
 };

@@ -44,8 +44,9 @@ PartEnd TakeLinePart(std::streambuf& in, std::string& part) {
 // of an answer (empty lines skipped, a series typed under its heading) keep the prompt they had.
 void Keyboard::NotePrompt() {
   if (row_ == nullptr || row_->Written() == seen_) return;
-  prompt_ = row_->Text().empty() ? row_->LastRow() : row_->Text();
-  while (!prompt_.empty() && prompt_.back() == ' ') prompt_.pop_back();
+  const std::string& row = row_->Text().empty() ? row_->LastRow() : row_->Text();
+  const std::size_t first = row.find_first_not_of(' ');
+  prompt_ = first == std::string::npos ? "" : row.substr(first, row.find_last_not_of(' ') - first + 1);
 }
 
 std::string Keyboard::Place(std::size_t width) const {

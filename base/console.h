@@ -59,7 +59,7 @@ class Keyboard : public TextSource {
   // The rest of a line taken in part echoed (up to kLongestEchoedRest), and its row ended.
   void FinishEchoedLine();
   // `resposta a "PROMPT"`: the text the program wrote on the row where the answer began (or,
-  // on an empty row, the row above it), trailing blanks left out; cut to width.
+  // on an empty row, the row above it), without the blanks around it; cut to width.
   std::string Place(std::size_t width) const override;
 
  protected:

@@ -123,13 +123,12 @@ bool LocaleHasBytesAbove127() {
 
 // Printable characters (and the bytes from 128 up, for the terminal's own character set, where
 // the locale has characters there; otherwise they ring the bell) are typed; the keys above do
-// what they say; every other key is unbound.
+// what they say; every other key is unbound. The bytes from 128 up follow the locale of the
+// moment the editor is made.
 Keymap EditingKeys() {
   static const Keymap keys = [] {
     const Keymap map = rl_make_bare_keymap();
     for (int c = 32; c < 127; ++c) Bind(map, c, rl_insert);
-    const bool above127 = LocaleHasBytesAbove127();
-    for (int c = 128; c < 256; ++c) Bind(map, c, above127 ? rl_insert : RingTheBell);
     Bind(map, '\r', rl_newline);
     Bind(map, '\n', rl_newline);
     Bind(map, 127, rl_rubout);
@@ -139,6 +138,8 @@ Keymap EditingKeys() {
     Bind(map, kEscape, EscapeKey);
     return map;
   }();
+  const bool above127 = LocaleHasBytesAbove127();
+  for (int c = 128; c < 256; ++c) Bind(keys, c, above127 ? rl_insert : RingTheBell);
   return keys;
 }
 

@@ -53,8 +53,8 @@ NumberFault FaultOfNumber(std::string_view text, NumberSyntax syntax, bool tooLo
     if (IsLetter(c) && !exponent && !hexDigit) return NumberFault::kLetter;
   }
   if (syntax == NumberSyntax::kInteger) {
-    if (ParseReal(text)) return NumberFault::kNotAnInteger;
     if (IsPlainInteger(text) || hexInteger) return NumberFault::kIntegerTooLarge;
+    if (ParseReal(text)) return NumberFault::kNotAnInteger;
     return NumberFault::kNotANumber;
   }
   if (OverflowsReal(text)) return NumberFault::kRealOutOfRange;

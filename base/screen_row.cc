@@ -55,7 +55,7 @@ void ScreenRow::Track(char c) {
     lastRow_.clear();
   } else if (c == '\b') {
     if (!row_.empty()) row_.pop_back();
-  } else if (code >= 0x20 && code != 0x7F) {
+  } else if (code >= 0x20 && code != 0x7F && row_.size() < kLongestRow) {
     row_ += c;
   }
 }

@@ -13,7 +13,10 @@
 // Passes everything written on to the terminal's buffer, unchanged. The row is the text written
 // since the last line end, carriage return, form feed or cursor move; other control characters
 // and sequences (colours, the cursor shown or hidden, an erase) are not part of it, and a
-// backspace takes back the character before it.
+// backspace takes back the character before it. Only the first kLongestRow characters of a row
+// are kept (the echo of a piped line of any length takes bounded memory).
+inline constexpr std::size_t kLongestRow = 4096;
+
 class ScreenRow : public std::streambuf {
  public:
   explicit ScreenRow(std::streambuf& terminal);

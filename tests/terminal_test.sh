@@ -57,7 +57,7 @@ trap finish EXIT
 # settings (stty -a) to NAME.stty beside the folder. With term set, TERM is that; with
 # piped_output set, standard output goes through tee into NAME/sessao.txt; with job_control
 # set, the shell has job control, and a program stopped (Ctrl-Z) is put back in the foreground
-# (fg) half a second later, as a user does.
+# (fg) fg_after seconds later (half a second unless set), as a user does.
 start() {
   local name=$1
   shift
@@ -75,7 +75,7 @@ echo \${PIPESTATUS[0]} >'$folder.status'"
     run="set -m
 $launch
 status=\$?
-if [ \$status = 148 ]; then sleep 0.5; fg; status=\$?; fi
+if [ \$status = 148 ]; then sleep ${fg_after:-0.5}; fg; status=\$?; fi
 echo \$status >'$folder.status'"
   fi
   cat >"$folder.run" <<EOF
@@ -282,6 +282,24 @@ keys C-d
 ended
 check "after fg Ctrl-D still ends the input with status 99" test "$(status)" = 99
 check "after fg the terminal keeps echo and line mode" terminal_mode
+t kill-session -t "$target"
+
+# Ctrl-Z during the title card: the shell gets a text screen with its cursor, fg brings the card
+# back, and the seven seconds do not count the time stopped (4 s here).
+
+fg_after=4 job_control=1 start card-stopped LANG=C.UTF-8
+keys "1" Enter
+poll card_is_up
+sleep 1
+keys C-z
+check "Ctrl-Z during the card: the cursor is shown" poll cursor_shown
+check "Ctrl-Z during the card: no card colours left" poll no_card_colours
+check "fg brings the card back" poll card_is_up
+sleep 4.5  # 9.5 s after the card came up, 5.5 s of it shown
+check "the time stopped does not count: the card still shows" card_is_up
+check "then the card gives way to option 1" wait_for "Entre com o NUMERO de dados"
+keys C-d
+ended
 t kill-session -t "$target"
 
 # ---------------------------------------------------------------------------------------------

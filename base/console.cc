@@ -46,7 +46,8 @@ void Keyboard::NotePrompt() {
   if (row_ == nullptr || row_->Written() == seen_) return;
   const std::string& row = row_->Text().empty() ? row_->LastRow() : row_->Text();
   const std::size_t first = row.find_first_not_of(' ');
-  prompt_ = first == std::string::npos ? "" : row.substr(first, row.find_last_not_of(' ') - first + 1);
+  prompt_ =
+      first == std::string::npos ? "" : row.substr(first, row.find_last_not_of(' ') - first + 1);
 }
 
 std::string Keyboard::Place(std::size_t width) const {
@@ -55,9 +56,8 @@ std::string Keyboard::Place(std::size_t width) const {
   if (prompt_.empty()) return std::string("resposta digitada").substr(0, width);
   std::string prompt = prompt_;
   if (kAnswerTo.size() + prompt.size() + 1 > width) {
-    const std::size_t room = width > kAnswerTo.size() + kCut.size() + 1
-                                 ? width - kAnswerTo.size() - kCut.size() - 1
-                                 : 0;
+    const std::size_t room =
+        width > kAnswerTo.size() + kCut.size() + 1 ? width - kAnswerTo.size() - kCut.size() - 1 : 0;
     prompt = prompt.substr(0, room) + std::string(kCut);
   }
   return (std::string(kAnswerTo) + prompt + "\"").substr(0, width);

@@ -117,9 +117,7 @@ void Bind(Keymap keys, int key, rl_command_func_t* command) {
 // and leave on the line a byte that the screen does not show.
 int RingTheBell(int, int) { return rl_ding(); }
 
-bool LocaleHasBytesAbove127() {
-  return std::string_view(nl_langinfo(CODESET)) != "ANSI_X3.4-1968";
-}
+bool LocaleHasBytesAbove127() { return std::string_view(nl_langinfo(CODESET)) != "ANSI_X3.4-1968"; }
 
 // Printable characters (and the bytes from 128 up, for the terminal's own character set, where
 // the locale has characters there; otherwise they ring the bell) are typed; the keys above do

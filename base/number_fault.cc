@@ -46,7 +46,8 @@ NumberFault FaultOfNumber(std::string_view text, NumberSyntax syntax, bool tooLo
   for (char c : text) {
     if (static_cast<unsigned char>(c) > 127) return NumberFault::kNotAscii;
   }
-  const bool hexInteger = syntax == NumberSyntax::kInteger && text.find('$') != std::string_view::npos;
+  const bool hexInteger =
+      syntax == NumberSyntax::kInteger && text.find('$') != std::string_view::npos;
   for (char c : text) {
     const bool exponent = c == 'e' || c == 'E';
     const bool hexDigit = hexInteger && ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'));

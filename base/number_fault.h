@@ -16,15 +16,15 @@
 enum class NumberSyntax { kReal, kInteger };
 
 enum class NumberFault {
-  kByteOrderMark,   // a file saved with the UTF-8 mark in front (what Windows editors write)
-  kDecimalComma,    // 2,5 for 2.5
-  kNotAscii,        // an accented letter or another character of more than 7 bits
-  kLetter,          // letters (other than the exponent's E) in or after the number
-  kNotAnInteger,    // a real where an integer is wanted
+  kByteOrderMark,    // a file saved with the UTF-8 mark in front (what Windows editors write)
+  kDecimalComma,     // 2,5 for 2.5
+  kNotAscii,         // an accented letter or another character of more than 7 bits
+  kLetter,           // letters (other than the exponent's E) in or after the number
+  kNotAnInteger,     // a real where an integer is wanted
   kIntegerTooLarge,  // beyond 2147483647 in magnitude
-  kRealOutOfRange,  // beyond the range of the reals
-  kTooLong,         // longer than any number (kLongestNumber characters); the text is cut
-  kNotANumber,      // anything else: a sign alone, a point twice, an exponent without digits
+  kRealOutOfRange,   // beyond the range of the reals
+  kTooLong,          // longer than any number (kLongestNumber characters); the text is cut
+  kNotANumber,       // anything else: a sign alone, a point twice, an exponent without digits
 };
 
 // The cause of a text that `syntax` refused; tooLong when its reading stopped at the limit.

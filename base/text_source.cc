@@ -139,9 +139,9 @@ std::string NumberText(TextSource& source, bool& tooLong) {
 [[noreturn]] void RefuseNumber(TextSource& source, const std::string& text, bool tooLong,
                                NumberSyntax syntax, ErrorSite where) {
   const NumberFault fault = FaultOfNumber(text, syntax, tooLong);
-  RunTimeError(kErrInvalidNumber, where,
-               MalformedNumberLine(text, fault,
-                                   [&](std::size_t width) { return source.Place(width); }));
+  RunTimeError(kErrInvalidNumber, where, MalformedNumberLine(text, fault, [&](std::size_t width) {
+                 return source.Place(width);
+               }));
 }
 
 }  // namespace

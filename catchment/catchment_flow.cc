@@ -122,8 +122,9 @@ bool ComputeOneCatchment(Console& console, const ChosenConstants& chosen, Catchm
     return false;
   }
 
-  data.area = ReadAcceptedReal(console, "Entre com o valor da area da bacia, em M2: ",
-                               kAreaNotPositive, CatchmentAreaIsPossible);
+  data.area =
+      ReadAcceptedReal(console, "Entre com o valor da area da bacia, em M2: ", kAreaNotPositive,
+                       CatchmentAreaIsPossible);
   const CatchmentFlow flow = FlowOfCatchment(data, chosen.constants);
   if (flow.outcome != CatchmentOutcome::kComputed) {
     ReportImpossibleCalculation(console, ReasonOf(flow.outcome));

@@ -170,9 +170,9 @@ void SizeConduit(Console& console, ReachLog& log) {
     ReadSingleCatchment(console, reach);
   }
 
-  reach.L = ReadAcceptedReal(console, "Entre com o comprimento do trecho, em metros: ",
-                             "O comprimento do trecho deve ser maior que zero.",
-                             ReachLengthIsPossible);
+  reach.L =
+      ReadAcceptedReal(console, "Entre com o comprimento do trecho, em metros: ",
+                       "O comprimento do trecho deve ser maior que zero.", ReachLengthIsPossible);
   ClearScreen(console);
 
   ShowManningTable(console);

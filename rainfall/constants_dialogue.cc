@@ -31,8 +31,8 @@ const char* MissingValues(const StoredConstants& stored) {
 
 // Says that the file lacks values and how to mend it, and waits for ENTER.
 void RefuseDamagedFile(Console& console, const StoredConstants& stored) {
-  WriteLine(console, std::string("O arquivo ") + kConstantsFile + " esta incompleto: " +
-                         MissingValues(stored) + ".");
+  WriteLine(console, std::string("O arquivo ") + kConstantsFile +
+                         " esta incompleto: " + MissingValues(stored) + ".");
   WriteLine(console, kAnswerOneToStore);
   EndLine(console);
   WriteText(console, kBackToMenu);
@@ -50,8 +50,8 @@ std::optional<ChosenConstants> ChooseRainfallConstants(Console& console, bool sp
   if (choice == '1') {
     ClearScreen(console);
     if (spacing) EndLine(console);
-    constants.A = ReadAcceptedReal(console, "Valor de A = ", kAStoredAsZero,
-                                   FileKeepsItAboveZeroIfItIs);
+    constants.A =
+        ReadAcceptedReal(console, "Valor de A = ", kAStoredAsZero, FileKeepsItAboveZeroIfItIs);
     WriteText(console, "Valor de B = ");
     constants.B = ReadRealNumber(console);
     WriteText(console, "Valor de C = ");

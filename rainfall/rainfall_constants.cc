@@ -14,16 +14,14 @@ namespace {
 // Where the errors of the constants file are said to be raised (see ErrorSite).
 constexpr ErrorSite kConstantsFileSite{0xC98F, 0x0011};
 
-constexpr int kStoredWidth = 9;     // columns of each value in the file
+constexpr int kStoredWidth = 9;  // columns of each value in the file
 constexpr int kStoredDecimals = 4;
 
 }  // namespace
 
 // Written through ReplaceFile: a failure or a kill half-way leaves the former file whole.
 void StoreRainfallConstants(const RainfallConstants& constants) {
-  const auto line = [](double x) {
-    return FormatFixed(x, kStoredWidth, kStoredDecimals) + "\r\n";
-  };
+  const auto line = [](double x) { return FormatFixed(x, kStoredWidth, kStoredDecimals) + "\r\n"; };
   ReplaceFile(kConstantsFile, line(constants.A) + line(constants.B) + line(constants.C));
 }
 

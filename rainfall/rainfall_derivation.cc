@@ -45,8 +45,8 @@ const char* ReasonOf(DerivationOutcome outcome) {
 
 // A table value that cannot be used: the file, the row and the column of the table.
 std::string UnusableValue(const DataTable& table, int row, int column, EntryState state) {
-  const std::string value = "valor da linha " + std::to_string(row) + ", coluna " +
-                            std::to_string(column) + " da tabela";
+  const std::string value =
+      "valor da linha " + std::to_string(row) + ", coluna " + std::to_string(column) + " da tabela";
   switch (state) {
     case EntryState::kPastEndOfData: return table.name + " acaba antes do " + value + ".";
     case EntryState::kMaybeCut: return table.name + " pode estar cortado no " + value + ".";
@@ -138,8 +138,9 @@ void ShowSeriesStatistics(Console& console, double mean, double s) {
 LookedUp LookUpFrequencyFactor(Console& console, const DataTable& frequencyFactors, int N, int T) {
   const LookedUp K = LookUp(frequencyFactors, *RecordLengthRow(N), *ReturnPeriodColumn(T));
   if (!K.refusal.empty()) return K;
-  WriteValueLine(console, "Da tabela de fatores de frequencia (K) de GUMBEL, obtemos: k = ",
-                 K.value, 5, 3, "");
+  WriteValueLine(console,
+                 "Da tabela de fatores de frequencia (K) de GUMBEL, obtemos: k = ", K.value, 5, 3,
+                 "");
   EndLine(console);
   return K;
 }

@@ -132,7 +132,8 @@ TEST_F(Derivation, DataFileFaultsLeaveTheConstantsAsTheyWere) {
   const std::string afterPmax = "mm/24h\n\n";
   const std::string afterP1 = "Porcentagem referente a chuva de 1h: 47.8 %\n";
   const std::string pastK = "GUMBEL.TXT acaba antes do valor da linha 51, coluna 7 da tabela.";
-  const std::string badK = "GUMBEL.TXT: o valor da linha 51, coluna 7 da tabela deve ser maior que zero.";
+  const std::string badK =
+      "GUMBEL.TXT: o valor da linha 51, coluna 7 da tabela deve ser maior que zero.";
   struct Case {
     const char* name;
     const char* file;
@@ -175,9 +176,10 @@ TEST_F(Derivation, DataFileFaultsLeaveTheConstantsAsTheyWere) {
       EXPECT_EQ(run.stop ? run.stop->explanation : "", c.message) << c.name;
     } else {
       EXPECT_EQ(run.Status(), -1) << c.name;
-      EXPECT_TRUE(run.screen.ends_with(c.shownBefore + c.message + "\n" + kNoEquation + kPause +
-                                       "\n"))
-          << c.name << "\n" << run.screen;
+      EXPECT_TRUE(
+          run.screen.ends_with(c.shownBefore + c.message + "\n" + kNoEquation + kPause + "\n"))
+          << c.name << "\n"
+          << run.screen;
     }
     EXPECT_EQ(folder_.Read("abc"), "old\r\n") << c.name;
   }

@@ -43,7 +43,7 @@ struct DataTable {
   int rows = 0;
   int columns = 0;
   double values[kMaxTableRows][kMaxTableColumns] = {};
-  int valuesRead = 0;  // from the file, row by row; the values after them are 0
+  int valuesRead = 0;         // from the file, row by row; the values after them are 0
   bool lastValueCut = false;  // the physical end of the file right after the last value read
   std::unique_ptr<TextFile> file;
   double At(int row, int column) const { return values[row - 1][column - 1]; }

@@ -268,10 +268,8 @@ void TerminalPresenter::Wait(Console& console, int ms) {
   Terminal::Deadline end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
   for (;;) {
     switch (console_.Term().WaitForResize(end)) {
-      case Terminal::WaitEnd::kDeadline:
-        return;
-      case Terminal::WaitEnd::kResize:
-        break;
+      case Terminal::WaitEnd::kDeadline: return;
+      case Terminal::WaitEnd::kResize: break;
       case Terminal::WaitEnd::kStopKey:
         // The shell gets its screen back while the program is stopped (cursor shown, colours
         // reset, the card cleared); the time stopped does not count, and the card comes back.

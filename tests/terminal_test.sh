@@ -57,7 +57,8 @@ trap finish EXIT
 # settings (stty -a) to NAME.stty beside the folder. With term set, TERM is that; with
 # piped_output set, standard output goes through tee into NAME/sessao.txt; with job_control
 # set, the shell has job control, and a program stopped (Ctrl-Z) is put back in the foreground
-# (fg) fg_after seconds later (half a second unless set), as a user does.
+# (fg) fg_after seconds later (half a second unless set), as a user does. After the program, the
+# shell reads for a second what is left typed on the terminal into NAME.rest.
 start() {
   local name=$1
   shift
@@ -83,6 +84,7 @@ echo \$status >'$folder.status'"
 cd '$folder'
 $run
 stty -a >'$folder.stty'
+read -r -t 1 rest; printf '%s' "\$rest" >'$folder.rest'
 exec sleep 600
 EOF
   chmod +x "$folder.run"
@@ -251,6 +253,35 @@ check "output piped: the record holds the prompts" grep -q "Valor de A = " "$fol
 keys C-d
 ended
 check "output piped: Ctrl-D ends the input with status 99" test "$(status)" = 99
+t kill-session -t "$target"
+
+# ---------------------------------------------------------------------------------------------
+# A malformed number: error 106 and the line that explains it; typed at a prompt, or read from
+# a data file saved with a byte-order mark, after a line typed ahead during the title card, which
+# is discarded rather than left for the shell to run.
+
+start typed-ahead LANG=C.UTF-8
+keys "2" Enter
+wait_for "(1) ou manter"
+keys "1" Enter
+wait_for "Valor de A ="
+keys "2,5" Enter
+ended
+check "a malformed number is error 106" test "$(status)" = 106
+check "its line says where and what" \
+  shows 'drenagem: resposta a "Valor de A =": "2,5" tem virgula; use o ponto.'
+t kill-session -t "$target"
+
+start typed-ahead-bom LANG=C.UTF-8
+{ printf '\357\273\277'; cat "$data/GUMBEL.TXT"; } >"$folder/GUMBEL.TXT"
+keys "1" Enter
+poll card_is_up
+keys "echo LEAK" Enter
+ended
+check "a byte-order mark in a data file is error 106" test "$(status)" = 106
+check "its line names the file, the line and the mark" \
+  shows 'drenagem: GUMBEL.TXT, linha 1: "1.058" tem a marca BOM do UTF-8.'
+check "the line typed ahead is discarded" test ! -s "$folder.rest"
 t kill-session -t "$target"
 
 # ---------------------------------------------------------------------------------------------

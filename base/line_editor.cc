@@ -170,9 +170,12 @@ int RedrawAfterStop() {
   return 0;
 }
 
+// The stop key reaches readline as SIGTSTP, which interrupts its read and calls the hook once
+// the program goes on; reads elsewhere go on through a SIGCONT (SA_RESTART).
 void RedrawAfterStops() {
   struct sigaction action {};
   action.sa_handler = NoteContinued;
+  action.sa_flags = SA_RESTART;
   sigemptyset(&action.sa_mask);
   sigaction(SIGCONT, &action, nullptr);
   rl_signal_event_hook = RedrawAfterStop;
@@ -203,6 +206,7 @@ LineEditor::LineEditor(std::FILE* keys, std::FILE* screen, ScreenRow& row)
 
 bool LineEditor::ReadLine(std::string& line) {
   rl_already_prompted = 1;  // the prompt is on the screen, written by the program
+  gContinued = 0;           // a stop before this line left nothing to redraw
   char* typed = readline(row_.Text().c_str());
   std::fflush(screen_);
   if (typed == nullptr) return false;

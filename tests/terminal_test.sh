@@ -334,7 +334,8 @@ ended
 t kill-session -t "$target"
 
 # ---------------------------------------------------------------------------------------------
-# TERM=dumb: no escape sequence reaches the terminal; a clear is a form feed.
+# TERM=dumb: no escape sequence reaches the terminal, not even from a signal; a clear is a form
+# feed.
 
 term=dumb start dumb LANG=C.UTF-8
 t pipe-pane -t dumb -o "cat >'$work/dumb.raw'"
@@ -342,8 +343,9 @@ keys "2" Enter
 wait_for "(1) ou manter"
 keys "1" Enter
 wait_for "Valor de A ="
-keys C-d
+kill -s TERM "$(program)"
 ended
+check "TERM=dumb: SIGTERM still ends the program with status 143" test "$(status)" = 143
 check "TERM=dumb: the clears are form feeds" grep -q $'\f' "$work/dumb.raw"
 check "TERM=dumb: no escape sequences" sh -c "! grep -q \"\$(printf '\\033')\" '$work/dumb.raw'"
 t kill-session -t "$target"

@@ -47,7 +47,7 @@ bool TerminalIsDumb() {
   return term != nullptr && std::string_view(term) == "dumb";
 }
 
-// The stop's line and explanation written; what was typed ahead is not left for the shell.
+// The stop's line and note written; what was typed ahead is not left for the shell.
 int Stop(Console& console, const ProgramStop& stop) {
   const int status = EndProgram(console, stop);
   if (console.Setup().keyboardIsTerminal) tcflush(STDIN_FILENO, TCIFLUSH);
@@ -70,7 +70,6 @@ int main(int argc, char* argv[]) {
   setup.screenIsTerminal = isatty(STDOUT_FILENO) == 1;
   setup.keyboardIsTerminal = isatty(STDIN_FILENO) == 1;
   setup.screenIsDumb = TerminalIsDumb();
-  setup.errors = &std::cerr;
 
   // The screen passes through the row it keeps: the line editor redraws the prompt from it,
   // and a faulty answer is told by its prompt. Typed at a terminal, the answers go through the

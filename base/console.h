@@ -87,7 +87,6 @@ struct ConsoleSetup {
   bool realTimeWaits = true;        // false: timed waits return at once (tests, fuzzing)
   LineSource* typedLines = nullptr; // at a terminal: the line editor the keyboard reads through
   const ScreenRow* row = nullptr;   // the screen's row, for the prompt of a faulty answer
-  std::ostream* errors = nullptr;   // standard error: the explanation of a stop goes there
   bool screenIsDumb = false;        // TERM=dumb: no escape sequences, a clear is a form feed
 };
 

@@ -54,7 +54,7 @@ TEST(KeyboardReads, MalformedNumbersStopWithError106) {
   EXPECT_EQ(integer.Status(), 106);
 }
 
-// The explanation of a malformed number names the prompt it answered: the text on its row, or,
+// The note of a malformed number names the prompt it answered: the text on its row, or,
 // for a value typed under a heading (the series of option 1), the heading; lines skipped or
 // values read since keep the prompt they had. On standard error only, after the stop's line.
 TEST(KeyboardReads, AMalformedNumberIsExplainedByItsPrompt) {
@@ -62,7 +62,7 @@ TEST(KeyboardReads, AMalformedNumberIsExplainedByItsPrompt) {
     const ScriptedRun run = RunScripted(keys, dialogue);
     EXPECT_EQ(run.Status(), 106) << keys;
     EXPECT_EQ(run.screen.find("drenagem:"), std::string::npos);
-    return run.stop ? run.stop->explanation : "";
+    return run.stop ? run.stop->note : "";
   };
   EXPECT_EQ(explanation("2,5\n", [](Console& c) {
               WriteText(c, "Valor de A = ");
@@ -328,7 +328,7 @@ TEST_F(FileReads, FailuresAreRunTimeErrors) {
   const ScriptedRun bad = RunScripted("", [](Console&) { ReadValues("bad", 2); });
   EXPECT_EQ(bad.Status(), 106);
   ASSERT_TRUE(bad.stop);
-  EXPECT_EQ(bad.stop->explanation, "drenagem: bad, linha 3: \"2,5\" tem virgula; use o ponto.\n");
+  EXPECT_EQ(bad.stop->note, "drenagem: bad, linha 3: \"2,5\" tem virgula; use o ponto.\n");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "base/program_end.h"
 
 #include <ios>
+#include <iostream>
 #include <ostream>
 
 int EndProgram(Console& console, const ProgramStop& stop) {
@@ -10,9 +11,7 @@ int EndProgram(Console& console, const ProgramStop& stop) {
   try {
     console.KeyboardSource().FinishEchoedLine();
     console.Screen() << stop.line << std::flush;
-    if (!stop.explanation.empty() && console.Setup().errors != nullptr) {
-      *console.Setup().errors << stop.explanation << std::flush;
-    }
+    if (!stop.note.empty()) std::cerr << stop.note << std::flush;
     return stop.status;
   } catch (const ProgramStop& failed) {
     return EndProgram(console, failed);

@@ -18,9 +18,9 @@ ProgramStop RunTimeErrorStop(int code, ErrorSite where) {
 
 void RunTimeError(int code, ErrorSite where) { throw RunTimeErrorStop(code, where); }
 
-void RunTimeError(int code, ErrorSite where, std::string explanation) {
+void RunTimeError(int code, ErrorSite where, std::string note) {
   ProgramStop stop = RunTimeErrorStop(code, where);
-  stop.explanation = std::move(explanation);
+  stop.note = std::move(note);
   throw stop;
 }
 

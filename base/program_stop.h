@@ -22,7 +22,7 @@ struct ProgramStop {
   int status;
   std::string line;           // written as it stands, without clearing the screen
   bool screenFailed = false;  // the screen itself failed; its line went to standard error
-  std::string explanation = {};  // for standard error after the line: what was wrong, or empty
+  std::string note = {};      // a line for standard error after it, off the screen ("": none)
 };
 
 constexpr int kExitNormal = 0;
@@ -45,10 +45,10 @@ struct ErrorSite {
   std::uint16_t offset;
 };
 
-// "Runtime error NNN at SSSS:OOOO." and the code as exit status; the explanation, when given, is
-// the line standard error shows after it.
+// "Runtime error NNN at SSSS:OOOO." and the code as exit status; the note, when given, is the
+// line standard error shows after it (what was wrong).
 [[noreturn]] void RunTimeError(int code, ErrorSite where);
-[[noreturn]] void RunTimeError(int code, ErrorSite where, std::string explanation);
+[[noreturn]] void RunTimeError(int code, ErrorSite where, std::string note);
 ProgramStop RunTimeErrorStop(int code, ErrorSite where);
 
 // Run-time error codes.

@@ -117,7 +117,7 @@ TEST_F(Derivation, RatioOutsideTheFitReturnsWithoutStoring) {
 
 // A data file that lacks the value the derivation uses, or holds one that is not above zero or
 // may be cut short: the option says which value of which file and goes back to the menu without
-// an equation; a malformed number stops the program with error 106 and its explanation. With 60
+// an equation; a malformed number stops the program with error 106 and its note. With 60
 // yearly values, zone H and T = 100 the values used are the last of each file.
 TEST_F(Derivation, DataFileFaultsLeaveTheConstantsAsTheyWere) {
   const std::string gumbel = folder_.Read("GUMBEL.TXT");
@@ -173,7 +173,7 @@ TEST_F(Derivation, DataFileFaultsLeaveTheConstantsAsTheyWere) {
     const ScriptedRun run = Run("60\n" + series + "H\n100\n\n");
     if (c.shownBefore.empty()) {
       EXPECT_EQ(run.Status(), 106) << c.name;
-      EXPECT_EQ(run.stop ? run.stop->explanation : "", c.message) << c.name;
+      EXPECT_EQ(run.stop ? run.stop->note : "", c.message) << c.name;
     } else {
       EXPECT_EQ(run.Status(), -1) << c.name;
       EXPECT_TRUE(

@@ -260,7 +260,7 @@ TEST(LongAnswerLine, A200MegabyteNumberIsMalformedWithoutBeingRead) {
   EXPECT_GT(measured.peakKilobytes, 0);
   EXPECT_LT(measured.peakKilobytes, kBoundedKilobytes);
   // The part read is echoed with as much of the rest as the echo takes (not the 200 MB), the
-  // row ended, then the error line and its explanation.
+  // row ended, then the error line and its note.
   const std::string& out = measured.run.output;
   const std::size_t answer = out.find("OPCAO: 7777");
   ASSERT_NE(answer, std::string::npos);

@@ -3,6 +3,7 @@
 // Drives a dialogue in-process: scripted keyboard lines in, the screen text out.
 #pragma once
 
+#include <iostream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -13,6 +14,7 @@
 
 struct ScriptedRun {
   std::string screen;               // everything written, the stop line included
+  std::string errors;               // what the way out wrote on standard error (a stop's note)
   std::optional<ProgramStop> stop;  // set when the dialogue stopped the program
   int Status() const { return stop ? stop->status : -1; }
   std::vector<std::string> Pages() const;  // the screens between clears
@@ -47,7 +49,7 @@ std::optional<ProgramStop> StopOf(Action&& action) {
 
 // Runs dialogue(console) with the given keyboard lines, as a piped session sees them: each
 // line taken is echoed, clears are form feeds, timed waits return at once, and the screen
-// keeps its row (the prompt a malformed number's explanation names).
+// keeps its row (the prompt a malformed number's note names).
 template <typename Dialogue>
 ScriptedRun RunScripted(const std::string& keys, Dialogue&& dialogue) {
   std::istringstream in(keys);
@@ -59,7 +61,13 @@ ScriptedRun RunScripted(const std::string& keys, Dialogue&& dialogue) {
   Console console(in, screen, setup);
   ScriptedRun run;
   run.stop = StopOf([&] { dialogue(console); });
-  if (run.stop) EndProgram(console, *run.stop);
+  if (run.stop) {
+    std::ostringstream errors;
+    std::streambuf* const standardError = std::cerr.rdbuf(errors.rdbuf());
+    EndProgram(console, *run.stop);
+    std::cerr.rdbuf(standardError);
+    run.errors = errors.str();
+  }
   run.screen = out.str();
   return run;
 }

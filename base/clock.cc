@@ -7,15 +7,15 @@
 void SystemClock::Wait(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
 void SystemClock::WaitThroughEvents(int ms, const EventWait& waitForEvent,
-                                    const std::function<void()>& onEvent) {
-  const Deadline end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-  while (waitForEvent(end)) onEvent();
+                                    const EventHandler& onEvent) {
+  Deadline end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  while (waitForEvent(end)) end += onEvent();
 }
 
 void InstantClock::Wait(int ms) { waits_.push_back(ms); }
 
 void InstantClock::WaitThroughEvents(int ms, const EventWait& waitForEvent,
-                                     const std::function<void()>& onEvent) {
+                                     const EventHandler& onEvent) {
   waits_.push_back(ms);
   const Deadline now = std::chrono::steady_clock::now();  // the end of the wait, already come
   while (waitForEvent(now)) onEvent();

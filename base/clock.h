@@ -16,23 +16,27 @@
 class Clock {
  public:
   using Deadline = std::chrono::steady_clock::time_point;
+  using Duration = std::chrono::steady_clock::duration;
   // Waits until one of them comes: an event (true) or the deadline (false).
   using EventWait = std::function<bool(Deadline)>;
+  // Deals with an event; gives the time that does not count towards the wait (stopped by the
+  // stop key), by which the deadline moves on.
+  using EventHandler = std::function<Duration()>;
 
   virtual ~Clock() = default;
   // Waits ms milliseconds.
   virtual void Wait(int ms) = 0;
   // Waits ms milliseconds through waitForEvent; each event that comes meanwhile (a resize of
-  // the terminal) is handed to onEvent, and the wait goes on to its end.
+  // the terminal, the stop key) is handed to onEvent, and the wait goes on to its end.
   virtual void WaitThroughEvents(int ms, const EventWait& waitForEvent,
-                                 const std::function<void()>& onEvent) = 0;
+                                 const EventHandler& onEvent) = 0;
 };
 
 class SystemClock : public Clock {
  public:
   void Wait(int ms) override;
   void WaitThroughEvents(int ms, const EventWait& waitForEvent,
-                         const std::function<void()>& onEvent) override;
+                         const EventHandler& onEvent) override;
 };
 
 // Returns at once from every wait, keeping the milliseconds asked for, in order; the events
@@ -41,7 +45,7 @@ class InstantClock : public Clock {
  public:
   void Wait(int ms) override;
   void WaitThroughEvents(int ms, const EventWait& waitForEvent,
-                         const std::function<void()>& onEvent) override;
+                         const EventHandler& onEvent) override;
   const std::vector<int>& Waits() const { return waits_; }
 
  private:

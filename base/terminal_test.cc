@@ -16,10 +16,10 @@ TEST(TerminalResizes, AResizeHeldBackIsTakenByTheNextWaitWhateverItsDeadline) {
   terminal.HoldResizes();
   const auto now = std::chrono::steady_clock::now();
   raise(SIGWINCH);
-  EXPECT_TRUE(terminal.WaitForResize(now - std::chrono::seconds(1)));
-  EXPECT_FALSE(terminal.WaitForResize(now));
+  EXPECT_EQ(terminal.WaitForResize(now - std::chrono::seconds(1)), Terminal::WaitEnd::kResize);
+  EXPECT_EQ(terminal.WaitForResize(now), Terminal::WaitEnd::kDeadline);
   raise(SIGWINCH);
-  EXPECT_TRUE(terminal.WaitForResize(now + std::chrono::seconds(60)));
+  EXPECT_EQ(terminal.WaitForResize(now + std::chrono::seconds(60)), Terminal::WaitEnd::kResize);
   terminal.ReleaseResizes();
 }
 

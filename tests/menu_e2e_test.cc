@@ -25,10 +25,10 @@ const std::string kMenuThenQuit = ReadGolden("menu_quit.screen").value_or("(miss
 
 // The usage names the data folder the build was configured with.
 const std::string kUsage =
-    "Uso: drenagem                  abre o menu de opcoes\n"
-    "     drenagem < respostas.txt  le as respostas de um arquivo, uma por linha\n"
-    "     drenagem --help           mostra este texto\n"
-    "     drenagem --version        mostra a versao\n"
+    "Uso: drenagem [--memorial ARQ] [--criterios ARQ]  abre o menu de opcoes\n"
+    "     drenagem ... < respostas.txt  le as respostas de um arquivo, uma por linha\n"
+    "     drenagem --refazer ARQ       refaz os calculos do memorial ARQ e compara\n"
+    "     drenagem --help | --version  mostra este texto ou a versao\n"
     "\n"
     "Projeto hidrologico e hidraulico da drenagem superficial de aeroportos: 1. a\n"
     "equacao das chuvas, 2. a vazao de uma bacia, 3. o dimensionamento de um conduto\n"
@@ -38,16 +38,18 @@ const std::string kUsage =
     "opcao 1 le os arquivos de dados GUMBEL.TXT, PORC1H.TXT e PORC6MIN.TXT, que se\n"
     "copiam de " DRENAGEM_DATA_FOLDER
     " para a pasta de cada projeto.\n"
+    "Com as respostas na entrada padrao, cada linha lida e repetida e cada limpeza\n"
+    "de tela e um form feed. --memorial acrescenta a ARQ (Markdown) cada calculo\n"
+    "concluido, com verificacoes de projeto de limites padrao ou de --criterios ARQ\n"
+    "(ou CRITERIOS.toml).\n"
     "\n"
-    "Com as respostas na entrada padrao, cada linha lida e repetida na saida e cada\n"
-    "limpeza de tela e um avanco de pagina (form feed).\n"
-    "\n"
-    "Status de saida: 0 fim pela opcao 4; 1 sem modo grafico para a tela de abertura\n"
-    "(TERM ausente ou \"dumb\", ou terminal pequeno); 99 fim das respostas na entrada;\n"
-    "2 a 207 erro de execucao, com a linha \"Runtime error NNN at XXXX:XXXX.\"; 129,\n"
-    "130, 131 ou 143 interrompido por SIGHUP, SIGINT, SIGQUIT ou SIGTERM.\n"
-    "\n"
-    "Mais em: man drenagem\n";
+    "Status de saida: 0 fim pela opcao 4 (ou --refazer: tudo igual); 1 sem modo\n"
+    "grafico para a tela de abertura (TERM ausente ou \"dumb\", ou terminal pequeno);\n"
+    "99 fim das respostas na entrada; 2 a 207 erro de execucao, com a linha \"Runtime\n"
+    "error NNN at XXXX:XXXX.\"; 129, 130, 131 ou 143 interrompido por SIGHUP, SIGINT,\n"
+    "SIGQUIT ou SIGTERM; 210 opcao sem arquivo; 211 criterios errados; 212 memorial\n"
+    "que nao abre; 213 falha ao gravar o memorial; 214 --refazer achou diferencas;\n"
+    "215 memorial que nao se pode refazer. Mais em: man drenagem\n";
 
 // --version and --help answer without reading the answers or touching the folder; any other
 // argument, wherever it stands, is ignored and the menu runs as without arguments.
@@ -69,6 +71,7 @@ TEST(CommandLine, TheTwoOptionsAnswerAndEveryOtherArgumentIsIgnored) {
       {{"-h"}, menu},
       {{"--VERSION"}, menu},
       {{"abc", "--version"}, menu},
+      {{"--memorial-x", "arq"}, menu},
   };
   for (const Case& c : cases) {
     const std::string named = ::testing::PrintToString(c.arguments);
@@ -120,14 +123,31 @@ TEST(MainMenu, AnswersThatEndTheProgram) {
 // Other numbers redraw the menu without a message, and empty lines are not an answer: the golden
 // sessions menu_other_numbers and menu_empty_lines.
 
+// The error line on the screen, then on standard error the line that names the prompt, the
+// text read and its likely fault.
 TEST(MainMenu, MalformedNumbersStopWithRunTimeError106) {
-  for (const char* answer : {"2x", "1,0", "a", "2147483648", "4.0"}) {
+  const struct {
+    const char* answer;
+    const char* explanation;
+  } cases[] = {
+      {"2x", "\"2x\" tem letras."},
+      {"1,0", "\"1,0\" tem virgula; use o ponto."},
+      {"a", "\"a\" tem letras."},
+      {"2147483648", "\"2147483648\" passa de 2147483647."},
+      {"4.0", "\"4.0\" nao e inteiro."},
+      {"+", "\"+\" nao e um numero."},
+      {"4\xC3\xA1", "\"4??\" tem acento ou simbolo."},
+      {"\xEF\xBB\xBF" "4", "\"4\" tem a marca BOM do UTF-8."},
+  };
+  for (const auto& c : cases) {
     ScratchFolder folder;
-    const ProgramRun run = RunProgram(std::string(answer) + "\n" + Quit(), folder);
-    EXPECT_EQ(run.status, 106) << answer;
-    EXPECT_THAT(run.output, ::testing::MatchesRegex(
-                                ".*OPCAO: [^\n]*\nRuntime error 106 at [0-9A-F]{4}:[0-9A-F]{4}\\.\n"))
-        << answer;
+    const ProgramRun run = RunProgram(std::string(c.answer) + "\n" + Quit(), folder);
+    EXPECT_EQ(run.status, 106) << c.answer;
+    EXPECT_TRUE(run.output.ends_with(std::string("OPCAO: ") + c.answer +
+                                     "\nRuntime error 106 at F596:00E3.\n"
+                                     "drenagem: resposta a \"OPCAO:\": " +
+                                     c.explanation + "\n"))
+        << run.output;
   }
 }
 
@@ -138,7 +158,8 @@ TEST(MainMenu, ARunTimeErrorHasOneLocationOnEveryMachine) {
   ScratchFolder folder;
   const ProgramRun run = RunProgram("2x\n", folder);
   EXPECT_EQ(run.status, 106);
-  EXPECT_TRUE(run.output.ends_with("\nRuntime error 106 at F596:00E3.\n")) << run.output;
+  EXPECT_NE(run.output.find(": 2x\nRuntime error 106 at F596:00E3.\n"), std::string::npos)
+      << run.output;
 }
 
 // Nothing in the program names the folder it was built in (the sanitizers' reports name their

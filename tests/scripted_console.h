@@ -50,13 +50,18 @@ std::optional<ProgramStop> StopOf(Action&& action) {
 
 // Runs dialogue(console) with the given keyboard lines, as a piped session sees them: each
 // line taken is echoed, clears are form feeds, timed waits return at once (on an InstantClock,
-// which keeps what they asked for).
+// which keeps what they asked for), and the screen keeps its row (the prompt a malformed
+// number's note names).
 template <typename Dialogue>
 ScriptedRun RunScripted(const std::string& keys, Dialogue&& dialogue) {
   std::istringstream in(keys);
   std::ostringstream out;
   InstantClock clock;
-  Console console(in, out, ConsoleSetup{false, false, &clock});
+  ScreenRow row(*out.rdbuf());
+  std::ostream screen(&row);
+  ConsoleSetup setup{false, false, &clock};
+  setup.row = &row;
+  Console console(in, screen, setup);
   ScriptedRun run;
   run.stop = StopOf([&] { dialogue(console); });
   if (run.stop) {

@@ -220,7 +220,14 @@ TerminalPresenter::TerminalPresenter(Console& console, std::optional<TerminalSiz
                                      StrokeGlyphs glyphs)
     : console_(console), graphicsSize_(graphicsSize), glyphs_(glyphs) {}
 
-// From Open to Close a resize is held back and taken by Wait.
+namespace {
+
+// Colours reset, the screen cleared, the cursor home and shown: the text screen again.
+constexpr const char* kGiveScreenBack = "\x1b[0m\x1b[2J\x1b[H\x1b[?25h";
+
+}  // namespace
+
+// From Open to Close a resize and the stop key are held back and taken by Wait.
 bool TerminalPresenter::Open() {
   onScreen_ = false;
   if (!console_.Setup().screenIsTerminal) return true;
@@ -246,7 +253,7 @@ void TerminalPresenter::Draw() {
 void TerminalPresenter::Close() {
   if (!onScreen_) return;
   onScreen_ = false;
-  console_.Screen() << "\x1b[0m\x1b[2J\x1b[H\x1b[?25h" << std::flush;
+  console_.Screen() << kGiveScreenBack << std::flush;
   console_.Term().NoteGraphicsOnScreen(false);
   console_.Term().ReleaseResizes();  // a resize still held back is dropped
 }
@@ -257,13 +264,29 @@ void TerminalPresenter::Wait(Console& console, int ms) {
     return;
   }
   console.Screen().flush();
+  Terminal::WaitEnd end = Terminal::WaitEnd::kDeadline;
   console.Setup().clock->WaitThroughEvents(
-      ms, [this](Clock::Deadline until) { return console_.Term().WaitForResize(until); },
-      [this] {
+      ms,
+      [&](Clock::Deadline until) {
+        end = console_.Term().WaitForResize(until);
+        return end != Terminal::WaitEnd::kDeadline;
+      },
+      [&] {
+        std::chrono::steady_clock::duration stopped{};
+        if (end == Terminal::WaitEnd::kStopKey) {
+          // The shell gets its screen back while the program is stopped (cursor shown, colours
+          // reset, the card cleared); the time stopped does not count, and the card comes back.
+          console_.Screen() << kGiveScreenBack << std::flush;
+          console_.Term().NoteGraphicsOnScreen(false);
+          stopped = console_.Term().StopUntilContinued();
+          console_.Term().NoteGraphicsOnScreen(true);
+          console_.Screen() << "\x1b[?25l";
+        }
         if (const std::optional<TerminalSize> size = console_.Term().ReportedSize()) {
           graphicsSize_ = size;
         }
         console_.Screen() << "\x1b[0;40m\x1b[2J";
         Draw();
+        return stopped;
       });
 }

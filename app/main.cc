@@ -27,7 +27,7 @@ constexpr ErrorSite kOutOfMemory{0x17D6, 0x0039};
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (const auto status = AnswerCommandLine(argc, argv, std::cout)) return *status;
+  if (const auto status = AnswerCommandLine(argc, argv, std::cout, std::cerr)) return *status;
   // A file-size limit makes a write fail with its error code instead of killing the program.
   std::signal(SIGXFSZ, SIG_IGN);
   // The terminal's character set, for the line editor and the title card's strokes; numbers

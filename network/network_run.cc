@@ -1,0 +1,61 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "network/network_run.h"
+
+#include <algorithm>
+#include <new>
+
+#include "base/program_stop.h"
+#include "network/csv_table.h"
+#include "network/network_csv.h"
+#include "network/network_error.h"
+#include "network/network_reaches.h"
+#include "network/network_sizing.h"
+#include "network/pipe_catalog.h"
+#include "network/whole_file.h"
+#include "rainfall/rainfall_constants.h"
+
+namespace {
+
+// A, B and C as "keep the existing ones" reads them; a missing or malformed file is a fault of
+// the run, with the run-time error the menu would have stopped on.
+RainfallConstants ConstantsOfWorkingFolder() {
+  try {
+    return LoadRainfallConstants();
+  } catch (const ProgramStop& stop) {
+    std::string why = stop.line;
+    why.erase(std::remove(why.begin(), why.end(), '\n'), why.end());
+    FailNetwork(NetworkFault::kNoResult, kConstantsFile, {},
+                "as constantes A, B e C nao puderam ser lidas (" + why +
+                    "): calcule-as pela opcao 1 ou entre com elas na opcao 2 ou 3");
+  }
+}
+
+}  // namespace
+
+int RunNetwork(const std::string& file, std::ostream& out, std::ostream& err,
+               const ReachChecks& checks) {
+  std::string table;
+  bool failsCheck = false;
+  try {
+    const Network network = ReadNetwork(file, ReadCsvTable(file, ReadWholeFile(file)));
+    const RainfallConstants constants = ConstantsOfWorkingFolder();
+    const std::vector<double> catalog = LoadPipeCatalog();
+    const std::vector<SizedReach> sized = SizeNetwork(network, constants, catalog, checks);
+    failsCheck = std::any_of(sized.begin(), sized.end(),
+                             [](const SizedReach& reach) { return !reach.failedChecks.empty(); });
+    table = WriteNetworkTable(network, sized);
+  } catch (const NetworkError& error) {
+    err << ErrorLine(error) << '\n' << std::flush;
+    return ExitStatusOf(error.fault);
+  } catch (const std::bad_alloc&) {
+    err << file << ": memoria insuficiente para a rede\n" << std::flush;
+    return kErrOutOfMemory;
+  }
+  out << table << std::flush;
+  if (!out) {
+    err << "drenagem: a tabela nao pode ser escrita na saida padrao\n" << std::flush;
+    return kErrDiskWrite;
+  }
+  return failsCheck ? kExitNetworkFailsCheck : kExitNetworkSized;
+}

@@ -10,10 +10,10 @@ namespace {
 
 constexpr const char* kLineEnd = "\r\n";
 
-// The table's rows, field by field.
+// The table's rows, field by field, each written out whole.
 class RowWriter {
  public:
-  RowWriter(const Network& network, std::string& text) : network_(network), text_(text) {}
+  RowWriter(const Network& network, std::ostream& out) : network_(network), out_(out) {}
 
   void Text(std::string_view field) {
     if (!first_) text_ += network_.separator;
@@ -29,12 +29,15 @@ class RowWriter {
   void Empty() { Text(""); }
   void End() {
     text_ += kLineEnd;
+    out_ << text_;
+    text_.clear();
     first_ = true;
   }
 
  private:
   const Network& network_;
-  std::string& text_;
+  std::ostream& out_;
+  std::string text_;
   bool first_ = true;
 };
 
@@ -46,9 +49,9 @@ std::string Joined(const std::vector<std::string>& names) {
 
 }  // namespace
 
-std::string WriteNetworkTable(const Network& network, const std::vector<SizedReach>& sized) {
-  std::string text;
-  RowWriter row(network, text);
+void WriteNetworkTable(const Network& network, const std::vector<SizedReach>& sized,
+                       std::ostream& out) {
+  RowWriter row(network, out);
   for (std::string_view name : kInputColumns) row.Text(name);
   for (std::string_view name : kOutputColumns) row.Text(name);
   row.End();
@@ -91,5 +94,4 @@ std::string WriteNetworkTable(const Network& network, const std::vector<SizedRea
     row.Text(Joined(figures.failedChecks));
     row.End();
   }
-  return text;
 }

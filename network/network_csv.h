@@ -4,10 +4,10 @@
 // reach, one row per reach from upstream to downstream, with the input's separator and
 // decimal mark, and CRLF line ends (RFC 4180).
 //
-//   WriteNetworkTable    the whole table as text
+//   WriteNetworkTable    the whole table, written row by row
 #pragma once
 
-#include <string>
+#include <ostream>
 #include <vector>
 
 #include "network/network_reaches.h"
@@ -15,4 +15,6 @@
 
 // Each figure with the decimals its screen shows it with: the flows, times and intensities as
 // options 2 and 3 print them, the section's values as its trial screens do.
-std::string WriteNetworkTable(const Network& network, const std::vector<SizedReach>& sized);
+// Every figure is finite (the sizing saw to it); out's state says whether the table was written.
+void WriteNetworkTable(const Network& network, const std::vector<SizedReach>& sized,
+                       std::ostream& out);

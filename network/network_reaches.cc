@@ -232,7 +232,7 @@ void OrderReaches(Network& network) {
 
 }  // namespace
 
-Network ReadNetwork(const std::string& file, const CsvTable& table) {
+Network ReadNetwork(const std::string& file, CsvTable table) {
   Network network;
   network.file = file;
   network.separator = table.separator;
@@ -243,14 +243,15 @@ Network ReadNetwork(const std::string& file, const CsvTable& table) {
   std::unordered_map<std::string, int> byName;
   byName.reserve(table.rows.size());
   network.reaches.reserve(table.rows.size());
-  for (const std::vector<CsvField>& row : table.rows) {
+  for (std::vector<CsvField>& row : table.rows) {
     if (row.size() != table.header.size()) {
       FailNetwork(NetworkFault::kColumn, file, row.front().place,
                   "a linha tem " + std::to_string(row.size()) + " campos e o cabecalho " +
                       std::to_string(table.header.size()));
     }
     NetworkReach& reach = network.reaches.emplace_back();
-    for (int c = 0; c < kInputColumnCount; ++c) reach.fields[c] = row[position[c]];
+    for (int c = 0; c < kInputColumnCount; ++c) reach.fields[c] = std::move(row[position[c]]);
+    std::vector<CsvField>().swap(row);
     RowReader reader(network, reach);
     reach.name = Trimmed(reader.Field(InputColumn::kTrecho).text);
     if (reach.name.empty()) {

@@ -38,5 +38,5 @@ struct Network {
   std::vector<int> order;  // every reach once, each after all the reaches that flow into it
 };
 
-// file names the table in messages.
-Network ReadNetwork(const std::string& file, const CsvTable& table);
+// file names the table in messages. The table's fields move into the reaches.
+Network ReadNetwork(const std::string& file, CsvTable table);

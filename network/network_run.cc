@@ -35,7 +35,6 @@ RainfallConstants ConstantsOfWorkingFolder() {
 
 int RunNetwork(const std::string& file, std::ostream& out, std::ostream& err,
                const ReachChecks& checks) {
-  std::string table;
   bool failsCheck = false;
   try {
     const Network network = ReadNetwork(file, ReadCsvTable(file, ReadWholeFile(file)));
@@ -44,7 +43,9 @@ int RunNetwork(const std::string& file, std::ostream& out, std::ostream& err,
     const std::vector<SizedReach> sized = SizeNetwork(network, constants, catalog, checks);
     failsCheck = std::any_of(sized.begin(), sized.end(),
                              [](const SizedReach& reach) { return !reach.failedChecks.empty(); });
-    table = WriteNetworkTable(network, sized);
+    // Nothing can fail from here on but the writes: the table is written as it is formatted.
+    WriteNetworkTable(network, sized, out);
+    out.flush();
   } catch (const NetworkError& error) {
     err << ErrorLine(error) << '\n' << std::flush;
     return ExitStatusOf(error.fault);
@@ -52,7 +53,6 @@ int RunNetwork(const std::string& file, std::ostream& out, std::ostream& err,
     err << file << ": memoria insuficiente para a rede\n" << std::flush;
     return kErrOutOfMemory;
   }
-  out << table << std::flush;
   if (!out) {
     err << "drenagem: a tabela nao pode ser escrita na saida padrao\n" << std::flush;
     return kErrDiskWrite;

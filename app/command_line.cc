@@ -14,7 +14,7 @@ namespace {
 constexpr std::string_view kUsage =
     "Uso: drenagem                  abre o menu de opcoes\n"
     "     drenagem < respostas.txt  le as respostas de um arquivo, uma por linha\n"
-    "     drenagem --rede rede.csv  dimensiona uma rede inteira a partir de uma tabela\n"
+    "     drenagem --rede rede.csv  dimensiona a rede de uma tabela (man drenagem)\n"
     "     drenagem --help           mostra este texto\n"
     "     drenagem --version        mostra a versao\n"
     "\n"
@@ -33,18 +33,7 @@ constexpr std::string_view kUsage =
     "(TERM ausente ou \"dumb\", ou terminal pequeno); 99 fim das respostas na entrada;\n"
     "2 a 207 erro de execucao, com a linha \"Runtime error NNN at XXXX:XXXX.\"; 129,\n"
     "130, 131 ou 143 interrompido por SIGHUP, SIGINT, SIGQUIT ou SIGTERM.\n"
-    "\n"
-    "Com --rede, a tabela CSV (separador \",\" ou \";\") tem uma linha por trecho: trecho,\n"
-    "jusante, a bacia (area_m2, c, distancia_m, declividade_pct, desnivel_m) e o\n"
-    "conduto (comprimento_m, n, sistema G, R ou T, declividade_m_m, dimensao_m; vazia\n"
-    "numa galeria: o diametro e escolhido do catalogo ou de DIAMETROS.TXT). A rede\n"
-    "dimensionada sai na saida padrao; um erro, como ARQ:LINHA:COLUNA: mensagem, na\n"
-    "saida de erros. Status: 0 rede dimensionada; 10 dimensionada, mas um trecho nao\n"
-    "atende a uma verificacao de projeto; 11 arquivo ilegivel ou que nao e CSV; 12\n"
-    "coluna ausente, desconhecida ou repetida; 13 valor invalido ou ausente; 14\n"
-    "trecho repetido; 15 jusante que nao e nenhum trecho; 16 ciclo; 17 galeria sem\n"
-    "diametro que comporte a vazao; 18 valor fora da faixa fisica; 19 calculo sem\n"
-    "resultado (abc ausente ou invalido, chuva sem valor, vala que nao converge).\n"
+    "Com --rede: 0 rede dimensionada; 10 verificacao nao atendida; 11 a 19 erro.\n"
     "\n"
     "Mais em: man drenagem\n";
 

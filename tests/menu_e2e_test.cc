@@ -47,6 +47,7 @@ const std::string kMenu =
 const std::string kUsage =
     "Uso: drenagem                  abre o menu de opcoes\n"
     "     drenagem < respostas.txt  le as respostas de um arquivo, uma por linha\n"
+    "     drenagem --rede rede.csv  dimensiona a rede de uma tabela (man drenagem)\n"
     "     drenagem --help           mostra este texto\n"
     "     drenagem --version        mostra a versao\n"
     "\n"
@@ -65,6 +66,7 @@ const std::string kUsage =
     "(TERM ausente ou \"dumb\", ou terminal pequeno); 99 fim das respostas na entrada;\n"
     "2 a 207 erro de execucao, com a linha \"Runtime error NNN at XXXX:XXXX.\"; 129,\n"
     "130, 131 ou 143 interrompido por SIGHUP, SIGINT, SIGQUIT ou SIGTERM.\n"
+    "Com --rede: 0 rede dimensionada; 10 verificacao nao atendida; 11 a 19 erro.\n"
     "\n"
     "Mais em: man drenagem\n";
 

@@ -51,6 +51,7 @@ bench:
 	cmake --build $(BUILD) -j $(JOBS) --target drenagem drenagem_bench
 	$(BUILD)/bench/drenagem_bench
 	bench/session_bench.sh $(BUILD)/drenagem
+	bench/network_bench.sh $(BUILD)/drenagem
 
 # Installs into PREFIX (default /usr/local): make install PREFIX=$$HOME/.local
 PREFIX ?= /usr/local

@@ -2,7 +2,7 @@
 # Copyright 2026 The drenagem developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that a command of the Makefile needs, when they are missing.
-#   build    the program: compiler, CMake, make, the Boost headers, GNU readline
+#   build    the program: compiler, CMake, make, the Boost headers, GNU readline, libcsv
 #   package  build + dpkg-dev (dpkg-buildflags, dpkg-shlibdeps)
 #   bench    build + Google Benchmark and GNU time
 #   test     package + GoogleTest and GoogleMock, clang and its libFuzzer runtime, tmux,
@@ -12,7 +12,7 @@
 # The README lists the same packages: keep both in step.
 set -euo pipefail
 
-build=(g++ cmake make libboost-dev libreadline-dev)
+build=(g++ cmake make libboost-dev libreadline-dev libcsv-dev)
 package=("${build[@]}" dpkg-dev)
 bench=("${build[@]}" libbenchmark-dev time)
 test=("${package[@]}" libgtest-dev libgmock-dev clang libclang-rt-14-dev tmux groff-base mandoc

@@ -12,7 +12,8 @@ PREREQUISITES := tools/install_prerequisites.sh
 
 .PHONY: build run test bench install package clean
 
-# The program alone: a C++20 compiler, CMake and make (tests are configured by `make test`).
+# The program alone: what `tools/install_prerequisites.sh build` installs (a C++20 compiler,
+# CMake, make, Boost.Math, GNU readline, libcsv); tests are configured by `make test`.
 build:
 	$(PREREQUISITES) build
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo

@@ -26,6 +26,7 @@
 
 #include "base/number_text.h"
 #include "base/program_stop.h"
+#include "base/terminal.h"
 #include "base/text_source.h"
 
 // Lines typed at a terminal, each shown and corrected by a line editor while it is typed; false
@@ -78,12 +79,14 @@ class Console {
   TextSource& Keys() { return keyboard_; }
   const Keyboard& KeyboardSource() const { return keyboard_; }
   const ConsoleSetup& Setup() const { return setup_; }
+  Terminal& Term() { return terminal_; }  // the terminal under the screen and the keyboard
   void WaitMilliseconds(int ms);
 
  private:
   std::ostream& screen_;
   Keyboard keyboard_;
   ConsoleSetup setup_;
+  Terminal terminal_;
 };
 
 void ClearScreen(Console& console);

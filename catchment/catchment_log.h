@@ -4,7 +4,7 @@
 #pragma once
 
 #include "catchment/catchment_calculation.h"
-#include "rainfall/constants_dialogue.h"
+#include "rainfall/rainfall_constants.h"
 
 // One catchment calculated and shown: the constants it used, the data and the result.
 struct CatchmentCalculation {

@@ -6,9 +6,6 @@
 #include <numbers>
 #include <optional>
 
-#include "conduit/section.h"
-#include "conduit/trial_dialogue.h"
-
 namespace {
 
 // Constant of the first velocity estimate, m/s at n = Q = S = 1, the trapezoid's 0.61. Kept as
@@ -20,16 +17,6 @@ constexpr double kFirstEstimate = 0.61;
 // 1 / ((A / D^2) * (Rh / D)^(2/3)) of the wetted segment of a pipe filled to 0.85 D, which is
 // 3.1135838 (the constant agrees to seven digits). Kept as written: Dmin keeps its digits.
 constexpr double kManningAt85PercentFill = 3.113583609;
-
-// The results of a trial: the velocity, then after the velocity tables these values.
-constexpr ShownValue<GalleryResults> kShownValues[] = {
-    {"O valor do raio hidraulico vale: Rh= ", &GalleryResults::Rh, 8, 6, "m"},
-    {"O valor do angulo teta eh: TETA= ", &GalleryResults::TETA, 9, 6, "radianos"},
-    {"A LAMINA DAGUA vale: ", &GalleryResults::h, 5, 3, "m"},
-    {"O enchimento vale: ", &GalleryResults::fill, 5, 2, " %"},
-    {"O valor do tempo de escoamento vale: Te= ", &GalleryResults::Te, 8, 3, "min"},
-};
-constexpr ResultsScreen<GalleryResults> kScreen = {"O valor da velocidade eh: V= ", kShownValues};
 
 // One pass from the velocity estimate V, each value as written: order kept for the printed digits.
 GalleryResults RunGalleryPass(double n, double Q, double S, double D, double V) {
@@ -60,44 +47,6 @@ void DeriveDepthAndFill(GalleryResults& trial, double D) {
   trial.fill = (trial.h * 100) / D;
 }
 
-// Above the diameter's prompt: the minimum diameter for the slope, and the commercial ones.
-void WriteDiameterGuide(Console& console, double Dmin) {
-  WriteValueLine(console, "O diametro minimo vale: ", Dmin, 6, 3, "m");
-  EndLine(console);
-  WriteLine(console, "Os diametros comerciais, em metros, existentes para tubo de concreto");
-  WriteLine(console, "sao os seguintes:");
-  WriteLine(console, "0.30 - 0.40 - 0.50 - 0.60 - 0.70 - 0.80 - 0.90 - 1.00 - 1.20 - 1.50");
-  EndLine(console);
-}
-
-// In place of the results when the pipe cannot carry Q with a free surface.
-void WriteTooSmallPipe(Console& console, const PipeCapacity& capacity) {
-  WriteLine(console, "Este diametro nao comporta a vazao de projeto em conduto livre.");
-  WriteValueLine(console, "Vazao maxima com superficie livre: Qmax= ", capacity.Qmax, 8, 3,
-                 "m3/s");
-  WriteValueLine(console, "Vazao a secao plena: Qp= ", capacity.Qp, 8, 3, "m3/s");
-  EndLine(console);
-  WriteLine(console, "Tente um diametro maior.");
-}
-
-// The screen of a diameter's trial, in place of ShowTrial: its verdicts of its own. It begins
-// with an empty line.
-void ShowDiameterTrial(Console& console, const DiameterTrial& trial) {
-  EndLine(console);
-  switch (trial.verdict) {
-    case GalleryVerdict::kPasses:
-    case GalleryVerdict::kNormalDepth:
-      WriteTrialResults(console, trial.shown, kScreen);
-      return;
-    case GalleryVerdict::kTooSmall:
-      WriteTooSmallPipe(console, trial.capacity);
-      return;
-    case GalleryVerdict::kNoResult:
-      break;
-  }
-  WriteFailedTrial(console, TrialOutcome::kOutOfRange);
-}
-
 }  // namespace
 
 double MinimumDiameter(double n, double Q, double S) {
@@ -111,7 +60,7 @@ double MinimumDiameter(double n, double Q, double S) {
 GalleryResults GalleryTrial(double n, double L, double Q, double S, double D) {
   return RunSectionTrial<GalleryResults>(
       kFirstEstimate, n, L, Q, S, [&](double V) { return RunGalleryPass(n, Q, S, D, V); },
-      [&](GalleryResults& trial) { DeriveDepthAndFill(trial, D); }, kShownValues);
+      [&](GalleryResults& trial) { DeriveDepthAndFill(trial, D); }, kGalleryShownValues);
 }
 
 DiameterTrial TryDiameter(double n, double L, double Q, double S, double D) {
@@ -143,28 +92,7 @@ DiameterTrial TryDiameter(double n, double L, double Q, double S, double D) {
   normal.Rh = A / ((normal.TETA * D) / 2);
   DeriveDepthAndFill(normal, D);
   normal.Te = FlowTime(L, normal.Vm);
-  const bool shown = ShowsOnlyFinite(normal, kShownValues);
+  const bool shown = ShowsOnlyFinite(normal, kGalleryShownValues);
   trial.verdict = shown ? GalleryVerdict::kNormalDepth : GalleryVerdict::kNoResult;
   return trial;
-}
-
-std::vector<ReachTrial> SizeCircularGallery(Console& console, double n, double L, double Q) {
-  const TrialDialogue dialogue = {
-      .kept = {"Entre com a declividade do trecho, em m/m: ",
-               "A declividade deve ser maior que zero."},
-      .varied = {.prompt = "Entre com o diametro desejado (em metros): ",
-                 .refusal = "O diametro deve ser maior que zero.",
-                 .emptyLineAfter = true},
-      .firstQuestion = "Outro diametro (S/N) ? ",
-      .secondQuestion = "Outra declividade (S/N) ? ",
-      .retypeKept = NextTrial::kChangeSecond,
-      .guide = [&](Console& guided, double S) {
-        WriteDiameterGuide(guided, MinimumDiameter(n, Q, S));
-      },
-  };
-  return RunTrials(console, dialogue, [&](double S, double D) {
-    const DiameterTrial trial = TryDiameter(n, L, Q, S, D);
-    ShowDiameterTrial(console, trial);
-    return TrialOfGallery(D, S, trial);
-  });
 }

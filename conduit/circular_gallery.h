@@ -6,7 +6,8 @@
 //   GalleryTrial      velocity, central angle, depth, fill and flow time by the passes alone
 //   TryDiameter       what a trial of a diameter shows: the passes' results, the normal depth
 //                     where they do not settle, or the pipe's capacity when it is too small
-//   (SizeCircularGallery, the dialogue, is declared in conduit/section.h)
+//   (SizeCircularGallery, the dialogue, is declared in conduit/section.h and
+//   written in conduit/gallery_dialogue.cc)
 #pragma once
 
 #include "conduit/circular_capacity.h"
@@ -45,3 +46,14 @@ struct DiameterTrial {
 // The trial for diameter D (m) and slope S (m/m), with Manning's n, reach length L (m) and
 // flow Q (m3/s), as the screens show it.
 DiameterTrial TryDiameter(double n, double L, double Q, double S, double D);
+
+// The values a trial shows after the velocity and its tables, in the order shown, with the
+// labels and fields of its screen: the one list for the screen and for the check that every
+// value shown is a finite real.
+inline constexpr ShownValue<GalleryResults> kGalleryShownValues[] = {
+    {"O valor do raio hidraulico vale: Rh= ", &GalleryResults::Rh, 8, 6, "m"},
+    {"O valor do angulo teta eh: TETA= ", &GalleryResults::TETA, 9, 6, "radianos"},
+    {"A LAMINA DAGUA vale: ", &GalleryResults::h, 5, 3, "m"},
+    {"O enchimento vale: ", &GalleryResults::fill, 5, 2, " %"},
+    {"O valor do tempo de escoamento vale: Te= ", &GalleryResults::Te, 8, 3, "min"},
+};

@@ -9,7 +9,7 @@
 #include "conduit/adjusted_flow.h"
 #include "conduit/reach_end.h"
 #include "conduit/reach_trial.h"
-#include "rainfall/constants_dialogue.h"
+#include "rainfall/rainfall_constants.h"
 
 // One reach sized, from the constants to the end of the reach.
 struct ReachSizing {

@@ -5,8 +5,6 @@
 #include <cmath>
 
 #include "conduit/ditch_height.h"
-#include "conduit/section.h"
-#include "conduit/trial_dialogue.h"
 
 namespace {
 
@@ -18,18 +16,6 @@ constexpr double kSideSlope = 0.577350269;
 // as written: the number of passes and so the last digits depend on it. Manning gives exactly
 // (4 * sqrt(3))^-0.25 = 0.616 for the half hexagon (walls at 60 degrees as long as the bottom).
 constexpr double kFirstEstimate = 0.61;
-
-// The results of a trial: the velocity, then after the velocity tables these values.
-constexpr ShownValue<TrapezoidalResults> kShownValues[] = {
-    {"O raio hidraulico vale: Rh = ", &TrapezoidalResults::Rh, 8, 6, "m"},
-    {"A altura da LAMINA DAGUA vale: h = ", &TrapezoidalResults::h, 6, 3, "m"},
-    {"A BASE MAIOR da secao trapezoidal vale ", &TrapezoidalResults::Bm, 6, 3, "m"},
-    {"Para enchimento maximo <= 90% Htotal, a altura da vala sera: ",
-     &TrapezoidalResults::Htotal, 6, 3, "m"},
-    {"O valor de Te vale: ", &TrapezoidalResults::Te, 8, 3, "min"},
-};
-constexpr ResultsScreen<TrapezoidalResults> kScreen = {"O valor da velocidade eh: V = ",
-                                                       kShownValues};
 
 // One pass from the velocity estimate V, each value as written: order kept for the printed digits.
 TrapezoidalResults RunTrapezoidalPass(double n, double Q, double b, double S, double V) {
@@ -58,20 +44,5 @@ TrapezoidalResults RunTrapezoidalPass(double n, double Q, double b, double S, do
 TrapezoidalResults TrapezoidalTrial(double n, double L, double Q, double b, double S) {
   return RunSectionTrial<TrapezoidalResults>(
       kFirstEstimate, n, L, Q, S, [&](double V) { return RunTrapezoidalPass(n, Q, b, S, V); },
-      DeriveDitchHeight<TrapezoidalResults>, kShownValues);
-}
-
-std::vector<ReachTrial> SizeTrapezoidalDitch(Console& console, double n, double L, double Q) {
-  // the base prompt is not on a cleared screen: after a yes to the base question it follows the
-  // answer, below the results of the trial before
-  const TrialDialogue dialogue =
-      DitchDialogue({.prompt = "Entre com o valor da base menor da secao trapezoidal, em metros: ",
-                     .refusal = "A base nao pode ser negativa.",
-                     .zeroAccepted = true,
-                     .clearFirst = false});
-  return RunTrials(console, dialogue, [&](double b, double S) {
-    const TrapezoidalResults trial = TrapezoidalTrial(n, L, Q, b, S);
-    ShowTrial(console, trial, kScreen);
-    return TrialOfTrapezoid(b, S, trial);
-  });
+      DeriveDitchHeight<TrapezoidalResults>, kTrapezoidalShownValues);
 }

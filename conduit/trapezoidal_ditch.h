@@ -4,7 +4,8 @@
 // triangle).
 //
 //   TrapezoidalTrial   velocity, hydraulic radius, depth, larger base, ditch height, flow time
-//   (SizeTrapezoidalDitch, the dialogue, is declared in conduit/section.h)
+//   (SizeTrapezoidalDitch, the dialogue, is declared in conduit/section.h and
+//   written in conduit/trapezoidal_dialogue.cc)
 #pragma once
 
 #include "conduit/section_trial.h"
@@ -19,3 +20,15 @@ struct TrapezoidalResults : TrialResults {
 // The trial for smaller base b (m) and slope S (m/m), with Manning's n, reach length L (m) and
 // flow Q (m3/s). Values are meaningful only when outcome is kSettled.
 TrapezoidalResults TrapezoidalTrial(double n, double L, double Q, double b, double S);
+
+// The values a trial shows after the velocity and its tables, in the order shown, with the
+// labels and fields of its screen: the one list for the screen and for the check that every
+// value shown is a finite real.
+inline constexpr ShownValue<TrapezoidalResults> kTrapezoidalShownValues[] = {
+    {"O raio hidraulico vale: Rh = ", &TrapezoidalResults::Rh, 8, 6, "m"},
+    {"A altura da LAMINA DAGUA vale: h = ", &TrapezoidalResults::h, 6, 3, "m"},
+    {"A BASE MAIOR da secao trapezoidal vale ", &TrapezoidalResults::Bm, 6, 3, "m"},
+    {"Para enchimento maximo <= 90% Htotal, a altura da vala sera: ",
+     &TrapezoidalResults::Htotal, 6, 3, "m"},
+    {"O valor de Te vale: ", &TrapezoidalResults::Te, 8, 3, "min"},
+};

@@ -8,17 +8,6 @@
 #include "base/console.h"
 #include "rainfall/rainfall_constants.h"
 
-// Where the constants of a calculation came from.
-enum class ConstantsSource {
-  kTyped,   // typed at the question, and stored
-  kStored,  // read from the constants file
-};
-
-struct ChosenConstants {
-  RainfallConstants constants;
-  ConstantsSource source = ConstantsSource::kStored;
-};
-
 // The dialogue that opens options 2 (spacing false) and 3 (spacing true): type new constants
 // (1), which are stored, or keep the stored ones (2). Nothing for any other answer.
 std::optional<ChosenConstants> ChooseRainfallConstants(Console& console, bool spacing);

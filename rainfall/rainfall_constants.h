@@ -12,6 +12,17 @@ struct RainfallConstants {
 
 inline constexpr const char* kConstantsFile = "abc";
 
+// Where the constants of a calculation came from.
+enum class ConstantsSource {
+  kTyped,   // typed at the question, and stored
+  kStored,  // read from the constants file
+};
+
+struct ChosenConstants {
+  RainfallConstants constants;
+  ConstantsSource source = ConstantsSource::kStored;
+};
+
 // Creates or replaces the whole constants file (through its links, keeping its owner and mode);
 // the former file stays whole if this fails. Nothing else in the folder is touched.
 void StoreRainfallConstants(const RainfallConstants& constants);

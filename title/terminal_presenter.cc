@@ -3,18 +3,11 @@
 // Showing the graphics screen on an ANSI terminal.
 #include "title/terminal_presenter.h"
 
-#include <langinfo.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
-
 #include <array>
 #include <bit>
 #include <chrono>
-#include <cstdlib>
 #include <ostream>
 #include <vector>
-
-#include "base/terminal_guard.h"
 
 // ---------------------------------------------------------------------------------------------
 // Terminal size
@@ -30,22 +23,12 @@ std::optional<TerminalSize> GraphicsSizeFor(std::string_view term,
   return reported;
 }
 
-std::optional<TerminalSize> ReportedTerminalSize() {
-  winsize window{};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &window) == 0 && window.ws_col > 0 && window.ws_row > 0) {
-    return TerminalSize{window.ws_col, window.ws_row};
-  }
-  return std::nullopt;
+std::optional<TerminalSize> ProbeTerminal(const Terminal& terminal) {
+  return GraphicsSizeFor(terminal.Type(), terminal.ReportedSize());
 }
 
-std::optional<TerminalSize> ProbeTerminal() {
-  const char* term = std::getenv("TERM");
-  return GraphicsSizeFor(term == nullptr ? "" : term, ReportedTerminalSize());
-}
-
-StrokeGlyphs TerminalGlyphs() {
-  return std::string_view(nl_langinfo(CODESET)) == "UTF-8" ? StrokeGlyphs::kBraille
-                                                          : StrokeGlyphs::kAscii;
+StrokeGlyphs TerminalGlyphs(const Terminal& terminal) {
+  return terminal.SpeaksUtf8() ? StrokeGlyphs::kBraille : StrokeGlyphs::kAscii;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -231,23 +214,21 @@ std::string RenderFramebuffer(const Framebuffer& frame, TerminalSize size, Strok
 
 TerminalPresenter::TerminalPresenter(Console& console)
     : TerminalPresenter(console,
-                        console.Setup().screenIsTerminal ? ProbeTerminal() : std::nullopt,
-                        TerminalGlyphs()) {}
+                        console.Setup().screenIsTerminal ? ProbeTerminal(console.Term()) : std::nullopt,
+                        TerminalGlyphs(console.Term())) {}
 
 TerminalPresenter::TerminalPresenter(Console& console, std::optional<TerminalSize> graphicsSize,
                                      StrokeGlyphs glyphs)
     : console_(console), graphicsSize_(graphicsSize), glyphs_(glyphs) {}
 
-// From Open to Close a resize is held back (SIGWINCH blocked) and taken by Wait.
+// From Open to Close a resize is held back and taken by Wait.
 bool TerminalPresenter::Open() {
   onScreen_ = false;
   if (!console_.Setup().screenIsTerminal) return true;
   if (!graphicsSize_) return false;
-  sigset_t resize;
-  sigemptyset(&resize);
-  sigaddset(&resize, SIGWINCH);
-  pthread_sigmask(SIG_BLOCK, &resize, &signalsBefore_);
-  NoteGraphicsOnScreen(true);  // from here a signal clears the screen as it ends the program
+  console_.Term().HoldResizes();
+  // from here a signal clears the screen as it ends the program
+  console_.Term().NoteGraphicsOnScreen(true);
   console_.Screen() << "\x1b[?25l\x1b[0;40m\x1b[2J" << std::flush;
   onScreen_ = true;
   return true;
@@ -267,8 +248,8 @@ void TerminalPresenter::Close() {
   if (!onScreen_) return;
   onScreen_ = false;
   console_.Screen() << "\x1b[0m\x1b[2J\x1b[H\x1b[?25h" << std::flush;
-  NoteGraphicsOnScreen(false);
-  pthread_sigmask(SIG_SETMASK, &signalsBefore_, nullptr);  // a resize still held back is dropped
+  console_.Term().NoteGraphicsOnScreen(false);
+  console_.Term().ReleaseResizes();  // a resize still held back is dropped
 }
 
 void TerminalPresenter::Wait(Console& console, int ms) {
@@ -277,32 +258,12 @@ void TerminalPresenter::Wait(Console& console, int ms) {
     return;
   }
   console.Screen().flush();
-  using Clock = std::chrono::steady_clock;
-  const Clock::time_point end = Clock::now() + std::chrono::milliseconds(ms);
-  sigset_t resize;
-  sigemptyset(&resize);
-  sigaddset(&resize, SIGWINCH);
-  for (Clock::time_point now = Clock::now(); now < end; now = Clock::now()) {
-    const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(end - now).count();
-    const timespec timeout{static_cast<time_t>(left / 1000000000),
-                           static_cast<long>(left % 1000000000)};
-    if (sigtimedwait(&resize, nullptr, &timeout) != SIGWINCH) continue;
-    if (const std::optional<TerminalSize> size = ReportedTerminalSize()) graphicsSize_ = size;
+  const Terminal::Deadline end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  while (console_.Term().WaitForResize(end)) {
+    if (const std::optional<TerminalSize> size = console_.Term().ReportedSize()) {
+      graphicsSize_ = size;
+    }
     console_.Screen() << "\x1b[0;40m\x1b[2J";
     Draw();
   }
-}
-
-// ---------------------------------------------------------------------------------------------
-// Keyboard
-
-KeyboardEchoOff::KeyboardEchoOff(int fd) : fd_(fd) {
-  if (isatty(fd_) != 1 || tcgetattr(fd_, &saved_) != 0) return;
-  termios quiet = saved_;
-  quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL);
-  active_ = tcsetattr(fd_, TCSANOW, &quiet) == 0;  // TCSANOW: what was typed stays queued
-}
-
-KeyboardEchoOff::~KeyboardEchoOff() {
-  if (active_) tcsetattr(fd_, TCSANOW, &saved_);
 }

@@ -250,7 +250,7 @@ TEST(TerminalGraphics, AResizeDuringTheWaitDrawsTheScreenAgain) {
   presenter.Wait(console, 300);
   EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
   EXPECT_EQ(screen.str(), "\x1b[0;40m\x1b[2J" +
-                              RenderFramebuffer(card, ReportedTerminalSize().value_or(
+                              RenderFramebuffer(card, Terminal().ReportedSize().value_or(
                                                           TerminalSize{80, 25})));
   screen.str("");
   presenter.Wait(console, 50);

@@ -4,8 +4,6 @@
 // seconds.
 #include "title/title_screen.h"
 
-#include <unistd.h>
-
 #include "title/terminal_presenter.h"
 
 void ShowTitleScreen(Console& console) {
@@ -48,7 +46,7 @@ void ShowTitleScreen(Console& console, GraphicsDisplay& display) {
 
   // Keys typed while the card shows are not echoed onto it; they wait for the next read.
   {
-    const KeyboardEchoOff quiet(console.Setup().keyboardIsTerminal ? STDIN_FILENO : -1);
+    const KeyboardEchoOff quiet = console.Term().QuietKeyboard(console.Setup().keyboardIsTerminal);
     display.ShowFrame();
     display.Wait(console, 7000);  // the card drawn again when the terminal is resized
   }

@@ -155,8 +155,7 @@ CsvTable ReadCsvTable(const std::string& file, std::string_view text) {
   }
   counter.MoveTo(text.size());
   if (csv_fini(&parser, OnField, OnRecord, &collector) != 0) {
-    FailNetwork(NetworkFault::kUnreadable, file, collector.start,
-                "aspas abertas e nunca fechadas");
+    FailNetwork(NetworkFault::kUnreadable, file, collector.start, "aspas abertas e nunca fechadas");
   }
 
   std::size_t first = 0;
@@ -172,9 +171,9 @@ CsvTable ReadCsvTable(const std::string& file, std::string_view text) {
 }
 
 std::string CsvFieldText(std::string_view text, char separator) {
-  const bool quote = text.find_first_of(std::string{separator, '"', '\r', '\n'}) !=
-                         std::string_view::npos ||
-                     (!text.empty() && (text.front() == ' ' || text.back() == ' '));
+  const bool quote =
+      text.find_first_of(std::string{separator, '"', '\r', '\n'}) != std::string_view::npos ||
+      (!text.empty() && (text.front() == ' ' || text.back() == ' '));
   if (!quote) return std::string(text);
   std::string quoted = "\"";
   for (char c : text) {

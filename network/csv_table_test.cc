@@ -24,12 +24,15 @@ std::vector<std::string> Described(const CsvTable& table) {
 // field that spans a line end starts where its quote is, an empty last field where its line
 // ends; CRLF, LF and a lone CR each end one line.
 TEST(CsvTable, FieldsKnowWhereTheyStart) {
-  const CsvTable table = ReadCsvTable(
-      "t.csv", "\xEF\xBB\xBFnome,valor\r\nPra\xC3\xA7" "a,1\n\"duas\nlinhas\",\r\"x\"\"y\",\n");
+  const CsvTable table = ReadCsvTable("t.csv",
+                                      "\xEF\xBB\xBFnome,valor\r\nPra\xC3\xA7"
+                                      "a,1\n\"duas\nlinhas\",\r\"x\"\"y\",\n");
   EXPECT_EQ(table.separator, ',');
   EXPECT_EQ(Described(table),
-            (std::vector<std::string>{"nome@1:1", "valor@1:6", "Pra\xC3\xA7" "a@2:1", "1@2:7",
-                                      "duas\nlinhas@3:1", "@4:9", "x\"y@5:1", "@5:8"}));
+            (std::vector<std::string>{"nome@1:1", "valor@1:6",
+                                      "Pra\xC3\xA7"
+                                      "a@2:1",
+                                      "1@2:7", "duas\nlinhas@3:1", "@4:9", "x\"y@5:1", "@5:8"}));
 }
 
 // The header says the separator; blank lines and rows of empty fields (a spreadsheet's unused

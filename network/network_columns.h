@@ -29,25 +29,24 @@ enum class InputColumn {
 inline constexpr int kInputColumnCount = 12;
 
 inline constexpr std::array<std::string_view, kInputColumnCount> kInputColumns = {
-    "trecho",         "jusante", "area_m2", "c",       "distancia_m",     "declividade_pct",
-    "desnivel_m",     "comprimento_m",      "n",       "sistema",         "declividade_m_m",
-    "dimensao_m"};
+    "trecho",     "jusante",       "area_m2", "c",       "distancia_m",     "declividade_pct",
+    "desnivel_m", "comprimento_m", "n",       "sistema", "declividade_m_m", "dimensao_m"};
 
 inline constexpr std::array<std::string_view, 16> kOutputColumns = {
-    "vazao_bacia_l_s",          // the catchment's flow Qls (empty without one)
-    "intensidade_bacia_mm_h",   // its intensity i
-    "tempo_entrada_min",        // its entry time Ti, after the 5-minute floor
-    "contribuicao_critica",     // "bacia" or the name of the upstream reach with the largest time
-    "tempo_montante_min",       // Ti at the upstream end of the reach
+    "vazao_bacia_l_s",            // the catchment's flow Qls (empty without one)
+    "intensidade_bacia_mm_h",     // its intensity i
+    "tempo_entrada_min",          // its entry time Ti, after the 5-minute floor
+    "contribuicao_critica",       // "bacia" or the name of the upstream reach with the largest time
+    "tempo_montante_min",         // Ti at the upstream end of the reach
     "intensidade_montante_mm_h",  // the intensity of the critical contribution
-    "vazao_projeto_m3_s",       // the adjusted flow Q
-    "dimensao_adotada_m",       // the diameter or the base sized
-    "velocidade_m_s",           // V
-    "lamina_m",                 // water depth h
-    "enchimento_pct",           // gallery: h / D in %
-    "altura_vala_m",            // ditch: Htotal for a fill of at most 90 %
-    "te_min",                   // flow time along the reach Te
-    "tc_min",                   // concentration time at the downstream end
-    "intensidade_jusante_mm_h", // intensity for tc
-    "verificacoes",             // the design checks the reach fails, blank-separated
+    "vazao_projeto_m3_s",         // the adjusted flow Q
+    "dimensao_adotada_m",         // the diameter or the base sized
+    "velocidade_m_s",             // V
+    "lamina_m",                   // water depth h
+    "enchimento_pct",             // gallery: h / D in %
+    "altura_vala_m",              // ditch: Htotal for a fill of at most 90 %
+    "te_min",                     // flow time along the reach Te
+    "tc_min",                     // concentration time at the downstream end
+    "intensidade_jusante_mm_h",   // intensity for tc
+    "verificacoes",               // the design checks the reach fails, blank-separated
 };

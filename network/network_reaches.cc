@@ -28,7 +28,8 @@ std::string Lowered(std::string text) {
 
 std::string ColumnList() {
   std::string list;
-  for (std::string_view name : kInputColumns) list += (list.empty() ? "" : ", ") + std::string(name);
+  for (std::string_view name : kInputColumns)
+    list += (list.empty() ? "" : ", ") + std::string(name);
   return list;
 }
 
@@ -41,9 +42,9 @@ std::array<int, kInputColumnCount> ReadHeader(const std::string& file, const Csv
     const std::string name = Lowered(Trimmed(field.text));
     const auto known = std::find(kInputColumns.begin(), kInputColumns.end(), name);
     if (known == kInputColumns.end()) {
-      FailNetwork(NetworkFault::kColumn, file, field.place,
-                  "coluna desconhecida " + Quoted(field.text) + " (as colunas sao " +
-                      ColumnList() + ")");
+      FailNetwork(
+          NetworkFault::kColumn, file, field.place,
+          "coluna desconhecida " + Quoted(field.text) + " (as colunas sao " + ColumnList() + ")");
     }
     int& column = position[known - kInputColumns.begin()];
     if (column >= 0) {
@@ -168,8 +169,7 @@ class RowReader {
                                     "a base da vala retangular");
         break;
       case SectionKind::kTrapezoidalDitch:
-        reach_.dimension =
-            Number(kDimensao, "falta dimensao_m: a base menor da vala trapezoidal");
+        reach_.dimension = Number(kDimensao, "falta dimensao_m: a base menor da vala trapezoidal");
         if (!(*reach_.dimension >= 0)) {
           Fail(NetworkFault::kOutOfRange, kDimensao,
                "a base menor da vala trapezoidal nao pode ser negativa (dimensao_m = " +

@@ -20,13 +20,13 @@
 
 struct NetworkReach {
   std::string name;
-  std::optional<int> downstream;         // index of the reach it flows into; none at an outlet
+  std::optional<int> downstream;           // index of the reach it flows into; none at an outlet
   std::optional<CatchmentData> catchment;  // the one that enters at its upstream end
-  double L = 0;                          // length, m
-  double n = 0;                          // Manning's n
+  double L = 0;                            // length, m
+  double n = 0;                            // Manning's n
   SectionKind section = SectionKind::kCircularGallery;
-  double S = 0;                          // slope, m/m
-  std::optional<double> dimension;       // D or b, m; none: the gallery's diameter is chosen
+  double S = 0;                     // slope, m/m
+  std::optional<double> dimension;  // D or b, m; none: the gallery's diameter is chosen
   std::array<CsvField, kInputColumnCount> fields;  // as written, by InputColumn
 };
 

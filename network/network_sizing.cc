@@ -66,8 +66,8 @@ class ReachSizer {
   void TrySection(std::span<const int> upstream) {
     const double Q = result_.adjusted.Q;
     if (reach_.dimension) {
-      result_.adopted = TryReachSection(reach_.section, reach_.n, reach_.L, Q,
-                                        *reach_.dimension, reach_.S);
+      result_.adopted =
+          TryReachSection(reach_.section, reach_.n, reach_.L, Q, *reach_.dimension, reach_.S);
       if (result_.adopted.verdict == TrialVerdict::kTooSmall) {
         Fail(NetworkFault::kNoDiameter, InputColumn::kDimensao,
              "o diametro " + FormatFixed(*reach_.dimension, 0, 3) +
@@ -79,7 +79,8 @@ class ReachSizer {
       double least = MinimumDiameter(reach_.n, Q, reach_.S);
       for (const int u : upstream) {
         const ReachTrial& above = sized_[u].adopted;
-        if (above.section == SectionKind::kCircularGallery) least = std::max(least, above.dimension);
+        if (above.section == SectionKind::kCircularGallery)
+          least = std::max(least, above.dimension);
       }
       bool carried = false;
       for (const double D : catalog_) {

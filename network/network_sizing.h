@@ -25,7 +25,7 @@
 inline constexpr int kOwnCatchment = -1;
 
 struct SizedReach {
-  std::optional<CatchmentFlow> catchment;   // the one entering at the upstream end
+  std::optional<CatchmentFlow> catchment;  // the one entering at the upstream end
   // Its contributions: its own catchment first, then each reach flowing into it, in the
   // table's order; sources[j] is kOwnCatchment or the index of that reach.
   std::vector<Contribution> contributions;

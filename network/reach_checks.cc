@@ -13,14 +13,13 @@ constexpr double kGreatestFill = 85;              // % of the diameter, air abov
 constexpr double kUnstableFroudeLow = 0.8;        // near-critical flow: waves, unstable depth
 constexpr double kUnstableFroudeHigh = 1.2;
 constexpr double kCriticalFroude = 1;
-constexpr double kGravity = 9.81;                 // m/s2
+constexpr double kGravity = 9.81;  // m/s2
 
 // Froude number of a ditch's flow, Fr = V / sqrt(g * Dh), Dh the hydraulic depth (the wetted
 // area over the width of the water surface), m.
 double FroudeNumber(const ReachTrial& adopted, double Q) {
-  const double Dh = adopted.section == SectionKind::kRectangularDitch
-                        ? adopted.h
-                        : (Q / adopted.V) / adopted.Bm;
+  const double Dh =
+      adopted.section == SectionKind::kRectangularDitch ? adopted.h : (Q / adopted.V) / adopted.Bm;
   return adopted.V / std::sqrt(kGravity * Dh);
 }
 

@@ -14,8 +14,7 @@
 #include "conduit/reach_trial.h"
 
 // adopted has values (HasValues()); Q is the design flow, m3/s.
-using ReachChecks =
-    std::function<std::vector<std::string>(const ReachTrial& adopted, double Q)>;
+using ReachChecks = std::function<std::vector<std::string>(const ReachTrial& adopted, double Q)>;
 
 // V >= 0.60 m/s ("velocidade_minima"); V <= 5.0 m/s in a gallery, 6.0 m/s in a ditch
 // ("velocidade_maxima"); gallery fill <= 85 % ("enchimento"); ditch Froude number of at most

@@ -128,12 +128,15 @@ struct SectionScreens {
   std::string fillOrHeight;  // the gallery's fill, the ditches' height
 };
 const std::map<std::string, SectionScreens> kSectionScreens = {
-    {"G", {"G", "O valor da velocidade eh: V= ", "A LAMINA DAGUA vale: ", "Te= ",
-           "O enchimento vale: "}},
-    {"R", {"R", "O valor da velocidade eh : V = ", "A altura da LAMINA DAGUA vale ",
-           "O valor de te vale ", "a altura da vala sera: "}},
-    {"T", {"T", "O valor da velocidade eh: V = ", "A altura da LAMINA DAGUA vale: h = ",
-           "O valor de Te vale: ", "a altura da vala sera: "}},
+    {"G",
+     {"G",
+      "O valor da velocidade eh: V= ", "A LAMINA DAGUA vale: ", "Te= ", "O enchimento vale: "}},
+    {"R",
+     {"R", "O valor da velocidade eh : V = ", "A altura da LAMINA DAGUA vale ",
+      "O valor de te vale ", "a altura da vala sera: "}},
+    {"T",
+     {"T", "O valor da velocidade eh: V = ", "A altura da LAMINA DAGUA vale: h = ",
+      "O valor de Te vale: ", "a altura da vala sera: "}},
 };
 
 // Every figure of the sized table is the one the screens print: each catchment typed at option
@@ -161,12 +164,12 @@ TEST(NetworkTable, EveryFigureIsWhatOptionsTwoAndThreePrint) {
     SCOPED_TRACE(row.at("trecho"));
     if (!row.at("area_m2").empty()) {
       const bool california = !row.at("desnivel_m").empty();
-      const std::string option2 =
-          Screens("2\n2\n" + row.at("distancia_m") + "\n" + row.at("declividade_pct") + "\n" +
-                  row.at("c") + "\n" + (california ? row.at("desnivel_m") + "\n" : "") +
-                  row.at("area_m2") + "\nN\n");
+      const std::string option2 = Screens(
+          "2\n2\n" + row.at("distancia_m") + "\n" + row.at("declividade_pct") + "\n" + row.at("c") +
+          "\n" + (california ? row.at("desnivel_m") + "\n" : "") + row.at("area_m2") + "\nN\n");
       EXPECT_EQ(row.at("vazao_bacia_l_s"), FigureAfter(option2, "VAZAO da bacia: Q = "));
-      EXPECT_EQ(row.at("intensidade_bacia_mm_h"), FigureAfter(option2, "INTENSIDADE da chuva: I = "));
+      EXPECT_EQ(row.at("intensidade_bacia_mm_h"),
+                FigureAfter(option2, "INTENSIDADE da chuva: I = "));
       EXPECT_EQ(row.at("tempo_entrada_min"),
                 FigureAfter(option2, "TEMPO DE ENTRADA no sistema de drenagem: Ti = "));
     }
@@ -260,7 +263,7 @@ struct FaultCase {
   const char* name;
   std::string table;  // the table, or "" for none at all
   int status;
-  std::string line;   // on standard error
+  std::string line;  // on standard error
   std::map<std::string, std::string> files = {};
   std::string abc = kAbc;
 };
@@ -274,8 +277,10 @@ const std::string kHeader =
 // surface, 0.2872 m3/s (at 93.8 % depth), were checked in python3 with mpmath.
 const FaultCase kFaults[] = {
     {"no file", "", 11, "rede.csv: o arquivo nao pode ser lido: arquivo nao encontrado"},
-    {"not UTF-8", kHeader + "Pra\xE7" "a,,50000,0.9,200,1,,100,0.013,G,0.005,\n", 11,
-     "rede.csv:2:4: o arquivo nao esta em UTF-8 (salve a planilha como CSV UTF-8)"},
+    {"not UTF-8",
+     kHeader + "Pra\xE7"
+               "a,,50000,0.9,200,1,,100,0.013,G,0.005,\n",
+     11, "rede.csv:2:4: o arquivo nao esta em UTF-8 (salve a planilha como CSV UTF-8)"},
     {"quote in a field", kHeader + "T1,,50000,0.9,2\"00,1,,100,0.013,G,0.005,\n", 11,
      "rede.csv:2:16: aspas fora de lugar: um campo com aspas deve comecar e terminar com elas, "
      "e as aspas dentro dele se escrevem dobradas (\"\")"},
@@ -313,10 +318,13 @@ const FaultCase kFaults[] = {
     {"unknown downstream", kHeader + "T1,T9,50000,0.9,200,1,,100,0.013,G,0.005,\n", 15,
      "rede.csv:2:4: jusante \"T9\" nao e nenhum trecho da tabela"},
     {"cycle",
-     kHeader + "T0,T1,50000,0.9,200,1,,100,0.013,G,0.005,\nT1,T2,50000,0.9,200,1,,100,0.013,G,0.005,\n"
-               "T2,T1,50000,0.9,200,1,,100,0.013,G,0.005,\n",
+     kHeader +
+         "T0,T1,50000,0.9,200,1,,100,0.013,G,0.005,\nT1,T2,50000,0.9,200,1,,100,0.013,G,0.005,\n"
+         "T2,T1,50000,0.9,200,1,,100,0.013,G,0.005,\n",
      16, "rede.csv:3:4: ciclo: os trechos T1 -> T2 -> T1 correm uns para os outros"},
-    {"no diameter large enough", kHeader + "T1,,50000,0.9,200,1,,100,0.013,G,0.005,\n", 17,
+    {"no diameter large enough",
+     kHeader + "T1,,50000,0.9,200,1,,100,0.013,G,0.005,\n",
+     17,
      "rede.csv:2:40: trecho \"T1\": nenhum diametro do catalogo comporta a vazao de projeto Q = "
      "1.7225 m3/s (diametro minimo 0.995 m, o maior do catalogo 0.800 m)",
      {{"DIAMETROS.TXT", "0.4 0.6\n0.8\n"}}},
@@ -333,13 +341,18 @@ const FaultCase kFaults[] = {
      "rede.csv:2:34: a declividade do trecho deve ser maior que zero (declividade_m_m = 0)"},
     {"n not above zero", kHeader + "T1,,50000,0.9,200,1,,100,0,G,0.005,\n", 18,
      "rede.csv:2:26: o coeficiente de Manning n deve ser maior que zero (n = 0)"},
-    {"catalog with a bad diameter", kHeader + "T1,,50000,0.9,200,1,,100,0.013,G,0.005,\n", 13,
+    {"catalog with a bad diameter",
+     kHeader + "T1,,50000,0.9,200,1,,100,0.013,G,0.005,\n",
+     13,
      "DIAMETROS.TXT:2:6: diametro invalido \"0,8\" (em metros, com ponto decimal)",
      {{"DIAMETROS.TXT", "0.4 0.6\n1.0  0,8\n"}}},
-    {"no abc", kHeader + "T1,,50000,0.9,200,1,,100,0.013,G,0.005,\n", 19,
+    {"no abc",
+     kHeader + "T1,,50000,0.9,200,1,,100,0.013,G,0.005,\n",
+     19,
      "abc: as constantes A, B e C nao puderam ser lidas (Runtime error 002 at C98F:0011.): "
      "calcule-as pela opcao 1 ou entre com elas na opcao 2 ou 3",
-     {}, ""},
+     {},
+     ""},
 };
 
 // Each fault: its line on standard error, nothing on standard output, its own status.

@@ -27,9 +27,9 @@ constexpr ErrorSite kOutOfMemory{0x17D6, 0x0039};
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (const auto status = AnswerCommandLine(argc, argv, std::cout, std::cerr)) return *status;
   // A file-size limit makes a write fail with its error code instead of killing the program.
   std::signal(SIGXFSZ, SIG_IGN);
+  if (const auto status = AnswerCommandLine(argc, argv, std::cout, std::cerr)) return *status;
   // The terminal's character set, for the line editor and the title card's strokes; numbers
   // are read and written by the program itself, so LC_NUMERIC stays "C".
   std::setlocale(LC_CTYPE, "");

@@ -129,8 +129,7 @@ class RowReader {
     }
     data.D = Positive(kDistancia, missing, "a distancia D");
     data.S = Positive(kDeclividadePct, missing, "a declividade S da bacia");
-    std::optional<double> H;
-    if (Given(kDesnivel)) H = Number(kDesnivel, missing);
+    if (Given(kDesnivel)) Number(kDesnivel, missing);  // a number even where FAA leaves it unused
     if (ChooseEntryTimeFormula(data.D, data.S) == EntryTimeFormula::kCalifornia) {
       data.H = Positive(kDesnivel,
                         "falta desnivel_m: a formula da California (D acima de 245 m, ou S fora "

@@ -371,6 +371,19 @@ TEST(NetworkTable, EachFaultIsNamedWithItsPlaceAndStatus) {
   }
 }
 
+// A sized table that cannot be written (a full disk) is the write error's status, said on
+// standard error.
+TEST(NetworkTable, TableThatCannotBeWrittenEndsWithTheWriteErrorStatus) {
+  ScratchFolder folder(false);
+  folder.Write("rede.csv", kLine);
+  folder.Write("abc", kAbc);
+  const ProgramRun run =
+      RunProgram("", folder, 60, {"sh", "-c", "exec \"$0\" \"$@\" 2>erros >/dev/full"},
+                 {"--rede", "rede.csv"});
+  EXPECT_EQ(run.status, 101);
+  EXPECT_EQ(folder.Read("erros"), "drenagem: a tabela nao pode ser escrita na saida padrao\n");
+}
+
 // --rede without a table names what is missing.
 TEST(NetworkTable, OptionWithoutTableSaysWhatIsMissing) {
   ScratchFolder folder(false);

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -226,7 +227,8 @@ TEST(NetworkTable, CriticalContributionAndGalleriesThatNeverNarrow) {
 }
 
 // The table as a Portuguese spreadsheet writes it gives the same figures, written back with
-// its separator and decimal comma; the input columns come back in the usual order.
+// its separator and decimal comma; the input columns come back in the usual order. A table
+// with ";" whose numbers have decimal points gets its points back.
 TEST(NetworkTable, SemicolonsAndDecimalCommasGiveTheSameFigures) {
   const NetworkRun plain = RunNetworkTable(kLine);
   const NetworkRun spreadsheet = RunNetworkTable(kLineSpreadsheet);
@@ -241,6 +243,14 @@ TEST(NetworkTable, SemicolonsAndDecimalCommasGiveTheSameFigures) {
             expected.substr(expected.find("\r\n")));
   EXPECT_EQ(spreadsheet.out.substr(0, spreadsheet.out.find("\r\n")),
             expected.substr(0, expected.find("\r\n")));
+  // ";" with decimal points only: the points stay
+  std::string semicolons = kLine;
+  std::replace(semicolons.begin(), semicolons.end(), ',', ';');
+  const NetworkRun points = RunNetworkTable(semicolons);
+  ASSERT_EQ(points.status, 0) << points.err;
+  std::string pointsExpected = plain.out;
+  std::replace(pointsExpected.begin(), pointsExpected.end(), ',', ';');
+  EXPECT_EQ(points.out, pointsExpected);
 }
 
 // A reach whose velocity is below 0.60 m/s is written with the others, the check it fails in

@@ -3,6 +3,7 @@
 #include "network/network_sizing.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/number_text.h"
 #include "conduit/circular_gallery.h"
@@ -58,6 +59,10 @@ class ReachSizer {
            "o trecho nao recebe vazao: nao tem bacia (area_m2 vazio) nem trecho a montante");
     }
     result_.adjusted = AdjustFlow(result_.contributions);
+    if (!std::isfinite(result_.adjusted.Q)) {
+      Fail(NetworkFault::kNoResult, InputColumn::kTrecho,
+           "a vazao de projeto sai da faixa dos numeros reais");
+    }
   }
 
   // The trial of the dimension given or, for an automatic gallery, of the smallest diameter
@@ -76,12 +81,15 @@ class ReachSizer {
                  " m3/s)");
       }
     } else {
-      double least = MinimumDiameter(reach_.n, Q, reach_.S);
+      const double Dmin = MinimumDiameter(reach_.n, Q, reach_.S);
+      double upstreamD = 0;  // the widest gallery flowing into the reach, m
       for (const int u : upstream) {
         const ReachTrial& above = sized_[u].adopted;
-        if (above.section == SectionKind::kCircularGallery)
-          least = std::max(least, above.dimension);
+        if (above.section == SectionKind::kCircularGallery) {
+          upstreamD = std::max(upstreamD, above.dimension);
+        }
       }
+      const double least = std::max(Dmin, upstreamD);
       bool carried = false;
       for (const double D : catalog_) {
         if (!(D >= least)) continue;
@@ -89,10 +97,13 @@ class ReachSizer {
         if ((carried = result_.adopted.HasValues())) break;
       }
       if (!carried) {
-        Fail(NetworkFault::kNoDiameter, InputColumn::kDimensao,
-             "nenhum diametro do catalogo comporta a vazao de projeto Q = " + FormatFixed(Q, 0, 4) +
-                 " m3/s (diametro minimo " + FormatFixed(least, 0, 3) + " m, o maior do catalogo " +
-                 FormatFixed(catalog_.back(), 0, 3) + " m)");
+        Fail(
+            NetworkFault::kNoDiameter, InputColumn::kDimensao,
+            "nenhum diametro do catalogo comporta a vazao de projeto Q = " + FormatFixed(Q, 0, 4) +
+                " m3/s (diametro minimo " + FormatFixed(Dmin, 0, 3) + " m" +
+                (upstreamD > Dmin ? ", galeria a montante de " + FormatFixed(upstreamD, 0, 3) + " m"
+                                  : std::string()) +
+                ", o maior do catalogo " + FormatFixed(catalog_.back(), 0, 3) + " m)");
       }
     }
     switch (result_.adopted.verdict) {

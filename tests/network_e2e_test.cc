@@ -284,7 +284,8 @@ const std::string kHeader =
 
 // Places are counted by hand in the tables (columns are characters, from 1). The flow of T1,
 // 1.7225 m3/s, its minimum diameter 0.9947 m and the largest flow of a 0.5 m pipe with a free
-// surface, 0.2872 m3/s (at 93.8 % depth), were checked in python3 with mpmath.
+// surface, 0.2872 m3/s (at 93.8 % depth), were checked in python3 with mpmath; so was the
+// minimum diameter 0.9858 m of the 1.6815 m3/s that T1, in a 1.5 m pipe, passes on to T2.
 const FaultCase kFaults[] = {
     {"no file", "", 11, "rede.csv: o arquivo nao pode ser lido: arquivo nao encontrado"},
     {"not UTF-8",
@@ -338,6 +339,12 @@ const FaultCase kFaults[] = {
      "rede.csv:2:40: trecho \"T1\": nenhum diametro do catalogo comporta a vazao de projeto Q = "
      "1.7225 m3/s (diametro minimo 0.995 m, o maior do catalogo 0.800 m)",
      {{"DIAMETROS.TXT", "0.4 0.6\n0.8\n"}}},
+    {"no diameter as wide as the one upstream",
+     kHeader + "T1,T2,50000,0.9,200,1,,100,0.013,G,0.005,1.5\nT2,,,,,,,100,0.013,G,0.005,\n", 17,
+     "rede.csv:3:28: trecho \"T2\": nenhum diametro do catalogo comporta a vazao de projeto Q = "
+     "1.6815 m3/s (diametro minimo 0.986 m, galeria a montante de 1.500 m, o maior do catalogo "
+     "1.200 m)",
+     {{"DIAMETROS.TXT", "0.4 1.0 1.2\n"}}},
     {"given diameter too small", kHeader + "T1,,50000,0.9,200,1,,100,0.013,G,0.005,0.5\n", 17,
      "rede.csv:2:40: trecho \"T1\": o diametro 0.500 m nao comporta a vazao de projeto Q = "
      "1.7225 m3/s em conduto livre (Qmax = 0.287 m3/s)"},

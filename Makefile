@@ -7,27 +7,33 @@ BUILD := build
 RELEASE_BUILD := build-release
 ASAN_BUILD := build-sanitize
 FUZZ_BUILD := build-fuzz
+CLANG_BUILD := build-clang
 PACKAGE_BUILD := build-package
+DEB_BUILD := build-deb
 PREREQUISITES := tools/install_prerequisites.sh
+# Where `make install` puts the program (make install PREFIX=$$HOME/.local); the program names
+# the data folder under it, so the build is configured with it.
+PREFIX ?= /usr/local
 
-.PHONY: build run test bench install package clean
+.PHONY: build run test test-clang bench install uninstall package deb dist clean
 
 # The program alone: what `tools/install_prerequisites.sh build` installs (a C++20 compiler,
 # CMake, make, Boost.Math, GNU readline, libcsv); tests are configured by `make test`.
 build:
 	$(PREREQUISITES) build
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=$(PREFIX)
 	cmake --build $(BUILD) -j $(JOBS) --target drenagem
 
 # The program runs in run/, which holds copies of the shipped data files; abc is written there.
+# A data file already in run/ is the user's and is left as it is.
 run: build
 	mkdir -p run
-	@for f in data/*; do [ -f "$$f" ] && cp "$$f" run/; done; true
+	@for f in data/*.TXT; do [ -e "run/$${f#data/}" ] || cp "$$f" run/; done
 	cd run && ../$(BUILD)/drenagem
 
 # The suite with warnings as errors (build/, with the package test); the same in the Release
-# flavour with Debian's hardening flags; a short run of every fuzzer (clang); the suite again
-# under the sanitizers.
+# flavour with Debian's hardening flags; a short run of every fuzzer (clang), and meanwhile the
+# suite built with clang (test-clang); the suite again under the sanitizers.
 test:
 	$(PREREQUISITES) test
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DDRENAGEM_WERROR=ON
@@ -36,14 +42,28 @@ test:
 	tools/configure_hardened.sh $(RELEASE_BUILD) -DBUILD_TESTING=ON -DDRENAGEM_WERROR=ON
 	cmake --build $(RELEASE_BUILD) -j $(JOBS)
 	cd $(RELEASE_BUILD) && ctest --output-on-failure -j $(JOBS) -E '^debian_package$$'
-	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DDRENAGEM_FUZZ=ON -DDRENAGEM_WERROR=ON
-	cmake --build $(FUZZ_BUILD) -j $(JOBS)
-	tests/fuzz_smoke.sh $(FUZZ_BUILD)
+	mkdir -p $(CLANG_BUILD)
+	@echo "test-clang runs meanwhile; its output: $(CLANG_BUILD)/test.log"
+	$(MAKE) --no-print-directory test-clang >$(CLANG_BUILD)/test.log 2>&1 & clang=$$!; \
+	  cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DDRENAGEM_FUZZ=ON -DDRENAGEM_WERROR=ON && \
+	  cmake --build $(FUZZ_BUILD) -j $(JOBS) && tests/fuzz_smoke.sh $(FUZZ_BUILD); fuzz=$$?; \
+	  wait $$clang; clang=$$?; \
+	  if [ $$clang -eq 0 ]; then tail -n 3 $(CLANG_BUILD)/test.log; else cat $(CLANG_BUILD)/test.log; fi; \
+	  [ $$fuzz -eq 0 ] && [ $$clang -eq 0 ]
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DDRENAGEM_SANITIZE=ON -DBUILD_TESTING=ON \
 	  -DDRENAGEM_WERROR=ON
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The suite built with clang, warnings as errors (build-clang/); `make test` runs it while the
+# fuzzers run.
+test-clang:
+	$(PREREQUISITES) test
+	cmake -S . -B $(CLANG_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DBUILD_TESTING=ON -DDRENAGEM_WERROR=ON
+	cmake --build $(CLANG_BUILD) -j $(JOBS)
+	cd $(CLANG_BUILD) && ctest --output-on-failure -j $(JOBS) -E '^debian_package$$'
 
 # Benchmarks: the inner loops, then whole scripted sessions against cat.
 bench:
@@ -54,10 +74,12 @@ bench:
 	bench/session_bench.sh $(BUILD)/drenagem
 	bench/network_bench.sh $(BUILD)/drenagem
 
-# Installs into PREFIX (default /usr/local): make install PREFIX=$$HOME/.local
-PREFIX ?= /usr/local
+# Installs into PREFIX; uninstall removes what the latest install from build/ put there.
 install: build
-	cmake --install $(BUILD) --prefix $(PREFIX)
+	cmake --install $(BUILD)
+
+uninstall:
+	cmake -DMANIFEST=$(BUILD)/install_manifest.txt -P packaging/uninstall.cmake
 
 # The Debian package, built as a packager would (Release, hardening flags), in build-package/.
 package:
@@ -66,5 +88,20 @@ package:
 	cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target drenagem
 	cd $(PACKAGE_BUILD) && cpack -G DEB
 
+# The same package built the Debian way, by dh from debian/ (its tests included, no network),
+# from the source package of HEAD unpacked in build-deb/.
+deb:
+	$(PREREQUISITES) deb
+	packaging/debian_build.sh HEAD $(DEB_BUILD)
+
+# The source package of a commit (REF, default HEAD; a release: make dist REF=v1.1.0), made by
+# git archive, in build-package/.
+REF ?= HEAD
+dist:
+	$(PREREQUISITES) package
+	mkdir -p $(PACKAGE_BUILD)
+	packaging/source_tarball.sh $(REF) $(PACKAGE_BUILD)
+
 clean:
-	rm -rf $(BUILD) $(RELEASE_BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(PACKAGE_BUILD)
+	rm -rf $(BUILD) $(RELEASE_BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(CLANG_BUILD) $(PACKAGE_BUILD) \
+	  $(DEB_BUILD)

@@ -1,6 +1,7 @@
 // Copyright 2026 The drenagem developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The two options of the command line; the version is the project's (set by CMake).
+// The two options of the command line; the version and the folder of the installed data files
+// are the build's (set by CMake).
 #include "app/command_line.h"
 
 #include <string_view>
@@ -24,7 +25,8 @@ constexpr std::string_view kUsage =
     "\n"
     "Trabalha na pasta atual: as constantes A, B e C ficam no arquivo abc, e a\n"
     "opcao 1 le os arquivos de dados GUMBEL.TXT, PORC1H.TXT e PORC6MIN.TXT, que se\n"
-    "copiam da instalacao para a pasta de cada projeto.\n"
+    "copiam de " DRENAGEM_DATA_FOLDER
+    " para a pasta de cada projeto.\n"
     "\n"
     "Com as respostas na entrada padrao, cada linha lida e repetida na saida e cada\n"
     "limpeza de tela e um avanco de pagina (form feed).\n"

@@ -3,6 +3,7 @@
 #include "base/program_end.h"
 
 #include <ios>
+#include <iostream>
 #include <ostream>
 
 int EndProgram(Console& console, const ProgramStop& stop) {
@@ -10,6 +11,7 @@ int EndProgram(Console& console, const ProgramStop& stop) {
   try {
     if (console.KeyboardSource().EchoRowOpen()) EndLine(console);
     console.Screen() << stop.line << std::flush;
+    if (!stop.note.empty()) std::cerr << stop.note << std::flush;
     return stop.status;
   } catch (const ProgramStop& failed) {
     return EndProgram(console, failed);

@@ -22,6 +22,7 @@ struct ProgramStop {
   int status;
   std::string line;           // written as it stands, without clearing the screen
   bool screenFailed = false;  // the screen itself failed; its line went to standard error
+  std::string note = {};      // a line for standard error after it, off the screen ("": none)
 };
 
 constexpr int kExitNormal = 0;

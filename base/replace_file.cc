@@ -1,9 +1,11 @@
 // Copyright 2026 The drenagem developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Replacing a file: links followed, a temporary file written and flushed, its owner and mode
-// taken from the old file, renamed over it with the stopping signals held back.
+// Replacing a file: links followed, the leftovers of killed stores removed, a temporary file
+// written and flushed, its owner and mode taken from the old file, renamed over it with the
+// stopping signals held back.
 #include "base/replace_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
 #include <signal.h>
@@ -11,7 +13,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
+#include <optional>
+#include <string_view>
 
 #include "base/program_stop.h"
 #include "base/terminal_guard.h"
@@ -93,6 +98,60 @@ std::string TemporaryPath(const std::string& folder, const std::string& name, in
   return path;
 }
 
+// A whole number in decimal digits only, nothing before or after it.
+std::optional<long> DecimalNumber(std::string_view text) {
+  long value = 0;
+  if (text.empty() || text.size() > 10 || text.front() == '-') return std::nullopt;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+// The process that made the folder entry, when the entry is one of name's temporary files
+// (".<name>.drenagem-<pid>.tmp" or ".<name>.drenagem-<pid>-<attempt>.tmp").
+std::optional<pid_t> TemporaryOwner(std::string_view entry, const std::string& name) {
+  const std::string prefix = "." + name + ".drenagem-";
+  constexpr std::string_view kSuffix = ".tmp";
+  if (entry.size() < prefix.size() + kSuffix.size() || !entry.starts_with(prefix) ||
+      !entry.ends_with(kSuffix)) {
+    return std::nullopt;
+  }
+  const std::string_view numbers =
+      entry.substr(prefix.size(), entry.size() - prefix.size() - kSuffix.size());
+  const std::size_t dash = numbers.find('-');
+  if (dash != std::string_view::npos && !DecimalNumber(numbers.substr(dash + 1))) {
+    return std::nullopt;
+  }
+  const std::optional<long> pid = DecimalNumber(numbers.substr(0, dash));
+  if (!pid || *pid <= 0 || *pid > INT_MAX) return std::nullopt;
+  return static_cast<pid_t>(*pid);
+}
+
+// Removes what stores of name killed before their rename (SIGKILL, a crash, a power cut) left
+// in folder: the temporary files of processes that no longer exist, when they are regular files
+// of this user. A live process's file, this process's own, a link or a folder under such a name,
+// another user's file and every other name are left alone. A folder shared with another pid
+// namespace (another container) could hold a live process's file whose pid is free here; its
+// store then fails with its run-time error and leaves its abc whole. Best effort: what cannot be
+// listed or removed stays, and the store goes on.
+void RemoveLeftovers(const std::string& folder, const std::string& name) {
+  DIR* const listing = opendir(folder.c_str());
+  if (listing == nullptr) return;
+  while (const dirent* entry = readdir(listing)) {
+    const std::optional<pid_t> owner = TemporaryOwner(entry->d_name, name);
+    if (!owner || *owner == getpid()) continue;
+    if (kill(*owner, 0) == 0 || errno != ESRCH) continue;  // alive, or someone else's
+    struct stat left {};
+    if (fstatat(dirfd(listing), entry->d_name, &left, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (!S_ISREG(left.st_mode) || left.st_uid != geteuid()) continue;
+    unlinkat(dirfd(listing), entry->d_name, 0);
+  }
+  closedir(listing);
+}
+
+// The name by which the system can give an unnamed file a name: its descriptor in /proc.
+std::string SelfPath(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
+
 // Stops with the error of the failed step; removes the temporary file if this run named it.
 [[noreturn]] void Abandon(const Temporary& temporary, int code) {
   if (temporary.fd >= 0) close(temporary.fd);
@@ -100,12 +159,16 @@ std::string TemporaryPath(const std::string& folder, const std::string& name, in
   RunTimeError(code, kStepFailed);
 }
 
-// An unnamed file in folder; a named one where the file system has no unnamed files.
+// An unnamed file in folder; a named one, created exclusively, where the file system has no
+// unnamed files or the system could not name it later: without /proc (a chroot, a container
+// while an image is built) the unnamed file has no path to link it by.
 Temporary CreateTemporary(const std::string& folder, const std::string& name, mode_t mode) {
   Temporary temporary;
   temporary.fd = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
-  if (temporary.fd >= 0) return temporary;
-  if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+  if (temporary.fd >= 0) {
+    if (access(SelfPath(temporary.fd).c_str(), F_OK) == 0) return temporary;
+    close(temporary.fd);
+  } else if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
     RunTimeError(CreateErrorCode(errno), kNoUnnamedFile);
   }
   for (int attempt = 0; attempt < kMostTemporaryNames; ++attempt) {
@@ -122,7 +185,7 @@ Temporary CreateTemporary(const std::string& folder, const std::string& name, mo
 
 // Gives the unnamed file its name: a name already taken belongs to someone else and is skipped.
 void NameTemporary(Temporary& temporary, const std::string& folder, const std::string& name) {
-  const std::string self = "/proc/self/fd/" + std::to_string(temporary.fd);
+  const std::string self = SelfPath(temporary.fd);
   for (int attempt = 0; attempt < kMostTemporaryNames; ++attempt) {
     temporary.path = TemporaryPath(folder, name, attempt);
     if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporary.path.c_str(), AT_SYMLINK_FOLLOW) == 0) {
@@ -175,6 +238,7 @@ void ReplaceFile(const std::string& name, std::string_view content) {
     RunTimeError(kErrAccessDenied, kNotReplaceable);  // not a file, or a read-only one: not replaced
   }
   const StopSignalsHeld held;
+  RemoveLeftovers(folder, NameOf(target));
   Temporary temporary =
       CreateTemporary(folder, NameOf(target), replacing ? old.st_mode & 0777 : 0666);
   if (replacing) TakeOwnerAndMode(temporary, old);

@@ -22,8 +22,11 @@
 //   run-time error (3, 4, 5, 101).
 // - SIGINT, SIGTERM, SIGHUP and SIGQUIT wait from before the temporary file exists until the
 //   rename is on disk, so that none of them leaves a temporary file or a partial file behind.
-// - The temporary file has no name until just before the rename, where the file system allows
-//   it; only a kill (SIGKILL, a crash) between those two steps leaves it, hidden and named for
-//   what it is: ".<name>.drenagem-<pid>.tmp" beside the file, holding the whole new content. No
-//   other file is ever removed or changed, whatever its name.
+// - The temporary file has no name until just before the rename where the file system has
+//   unnamed files and /proc is mounted; elsewhere (a chroot, a container while an image is built)
+//   it is named from the start, created exclusively, and removed on every failure. Only a kill
+//   (SIGKILL, a crash) while it has a name leaves it, hidden and named for what it is:
+//   ".<name>.drenagem-<pid>.tmp" beside the file. The next store of the same file removes it
+//   once that process is gone (a regular file of this user under that name, no link, no
+//   folder). No other file is ever removed or changed, whatever its name.
 void ReplaceFile(const std::string& name, std::string_view content);

@@ -14,13 +14,25 @@ constexpr int kReturnPeriods[kFrequencyFactorColumns] = {5, 10, 15, 20, 25, 50, 
 
 constexpr char kZoneLetters[kOneHourPercentageRows + 1] = "ABCDEFGH";
 
+// The line on standard error for a data file that is not in the working folder: where the
+// installed copies are (the data folder the build was configured with), as a user who starts a
+// project folder without them needs to know.
+std::string MissingFileNote(const std::string& name) {
+  return "drenagem: falta " + name + " na pasta atual; copie de " DRENAGEM_DATA_FOLDER "\n";
+}
+
 }  // namespace
 
 DataTable LoadDataTable(const std::string& name, int rows, int columns) {
   DataTable table;
   table.rows = std::clamp(rows, 0, kMaxTableRows);
   table.columns = std::clamp(columns, 0, kMaxTableColumns);
-  table.file = std::make_unique<TextFile>(name, kTableFileSite);
+  try {
+    table.file = std::make_unique<TextFile>(name, kTableFileSite);
+  } catch (ProgramStop& stop) {
+    if (stop.status == kErrFileNotFound) stop.note = MissingFileNote(name);
+    throw;
+  }
   for (int row = 0; row < table.rows; ++row) {
     for (int column = 0; column < table.columns; ++column) {
       table.values[row][column] = ReadReal(*table.file);

@@ -48,7 +48,8 @@ struct DataTable {
 // Opens the named file and reads rows x columns reals, row by row, through the console's
 // number reader: any separators, code 26 or the end of the file ends the data (the values
 // still wanted are 0), a malformed number is run-time error 106, a file that cannot be opened
-// is run-time error 2 (or the system's code). rows <= 51, columns <= 7.
+// is run-time error 2 (or the system's code). A missing file's stop carries a note for standard
+// error that names the folder of the installed copies. rows <= 51, columns <= 7.
 DataTable LoadDataTable(const std::string& name, int rows, int columns);
 
 // Closes the table's file; a failure to close is a run-time error.

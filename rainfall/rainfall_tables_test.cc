@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <string>
@@ -109,11 +110,19 @@ TEST_F(DataTableFiles, MalformedNumberIsRunTimeError106) {
   }
 }
 
-TEST_F(DataTableFiles, MissingFileIsRunTimeError2) {
+// The screen as it always was; on standard error, where the installed copies are.
+TEST_F(DataTableFiles, MissingFileIsRunTimeError2AndTheNoteNamesTheInstalledCopies) {
   const ScriptedRun run = Load("GUMBEL.TXT", 51, 7);
   EXPECT_EQ(run.Status(), 2);
   EXPECT_THAT(run.screen,
               ::testing::MatchesRegex("Runtime error 002 at [0-9A-F]{4}:[0-9A-F]{4}\\.\n"));
+  EXPECT_EQ(run.errors,
+            "drenagem: falta GUMBEL.TXT na pasta atual; copie de " DRENAGEM_DATA_FOLDER "\n");
+  // A name that is there but is not a file is another fault: no note.
+  ASSERT_EQ(mkdir("PORC1H.TXT", 0755), 0);
+  const ScriptedRun folder = Load("PORC1H.TXT", 8, 7);
+  EXPECT_EQ(folder.Status(), 5);
+  EXPECT_EQ(folder.errors, "");
 }
 
 // Worked examples: N = 10 is row 1, N = 60 row 51; T = 100 columns 7 and 2, T = 50 columns 6

@@ -118,21 +118,20 @@ TEST(Faults, KilledWhileStoringLeavesAWholeFile) {
     const std::string content = folder.Read("abc");
     EXPECT_TRUE(content == kOld || content == kNew) << "trial " << trial << ": " << content;
     // A kill between naming the new file and renaming it may leave it, whole and named for what
-    // it is; the next store changes abc alone.
+    // it is; the next store removes it, its process being gone, and leaves abc alone.
     const std::string left = ".abc.drenagem-" + std::to_string(killed) + ".tmp";
     const std::vector<std::string> before = folder.Names();
     EXPECT_TRUE(before == std::vector<std::string>{"abc"} ||
                 before == (std::vector<std::string>{left, "abc"}))
         << "trial " << trial << ": " << before.size() << " names, first " << before.front();
-    const std::string leftContent = folder.Read(left);
     if (folder.Exists(left)) {
+      const std::string leftContent = folder.Read(left);
       EXPECT_TRUE(leftContent == kOld || leftContent == kNew) << leftContent;
     }
     const ProgramRun next = RunProgram("2\n1\n1\n2\n3\n", folder, 20);
     EXPECT_EQ(next.status, 99);
     EXPECT_EQ(folder.Read("abc"), "   1.0000\r\n   2.0000\r\n   3.0000\r\n");
-    EXPECT_EQ(folder.Names(), before) << "trial " << trial;
-    EXPECT_EQ(folder.Read(left), leftContent);
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"abc"}) << "trial " << trial;
   }
 }
 

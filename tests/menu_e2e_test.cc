@@ -57,7 +57,8 @@ const std::string kUsage =
     "\n"
     "Trabalha na pasta atual: as constantes A, B e C ficam no arquivo abc, e a\n"
     "opcao 1 le os arquivos de dados GUMBEL.TXT, PORC1H.TXT e PORC6MIN.TXT, que se\n"
-    "copiam da instalacao para a pasta de cada projeto.\n"
+    "copiam de " DRENAGEM_DATA_FOLDER
+    " para a pasta de cada projeto.\n"
     "\n"
     "Com as respostas na entrada padrao, cada linha lida e repetida na saida e cada\n"
     "limpeza de tela e um avanco de pagina (form feed).\n"
@@ -101,7 +102,10 @@ TEST(CommandLine, TheTwoOptionsAnswerAndEveryOtherArgumentIsIgnored) {
               (std::vector<std::string>{"GUMBEL.TXT", "PORC1H.TXT", "PORC6MIN.TXT"}))
         << named;
   }
-  EXPECT_THAT(version, ::testing::MatchesRegex("drenagem [0-9]+\\.[0-9]+\\.[0-9]+\n"));
+  // A release, or git's description of a commit after one (5 commits after 1.1.0: 1.1.0-5-g and
+  // the commit's abbreviated name), or of a commit in a tree without release tags.
+  EXPECT_THAT(version, ::testing::MatchesRegex(
+                           "drenagem [0-9]+\\.[0-9]+\\.[0-9]+((-[0-9]+)?-g[0-9a-f]+)?\n"));
 }
 
 TEST(CommandLine, UsageFitsOneScreenInPlainAscii) {

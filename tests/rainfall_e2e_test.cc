@@ -100,15 +100,18 @@ TEST(RainfallEquationProgram, MissingSixMinuteFileStopsAfterTheOneHourPercentage
   EXPECT_FALSE(run.timedOut);
   EXPECT_EQ(run.status, 2);
   const Pages pages = run.Pages();
-  // The series, then the screen of the results, cut by the run-time error.
+  // The series, then the screen of the results, cut by the run-time error; after it, on standard
+  // error (the output holds both), where the installed copies are.
   EXPECT_TRUE(SamePages(OptionPages(pages, "1"), {kSeriesPage, pages.back()}));
-  EXPECT_THAT(pages.back(),
-              ::testing::MatchesRegex(
-                  ".*\n"
-                  "Precipitacao maxima provavel =  180\\.68mm/24h\n"
-                  "\n"
-                  "Porcentagem referente a chuva de 1h: 41\\.1 %\n"
-                  "Runtime error 002 at [0-9A-F]{4}:[0-9A-F]{4}\\.\n"));
+  const std::string note =
+      "drenagem: falta PORC6MIN.TXT na pasta atual; copie de " DRENAGEM_DATA_FOLDER "\n";
+  ASSERT_TRUE(pages.back().ends_with(note)) << pages.back();
+  EXPECT_THAT(pages.back().substr(0, pages.back().size() - note.size()),
+              ::testing::MatchesRegex(".*\n"
+                                      "Precipitacao maxima provavel =  180\\.68mm/24h\n"
+                                      "\n"
+                                      "Porcentagem referente a chuva de 1h: 41\\.1 %\n"
+                                      "Runtime error 002 at [0-9A-F]{4}:[0-9A-F]{4}\\.\n"));
   EXPECT_EQ(folder.Read("abc"), "  10.0000\r\n  -0.5000\r\n   0.1000\r\n");
 }
 

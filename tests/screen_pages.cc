@@ -20,14 +20,13 @@ std::string ListOfHeadings(const Pages& pages) {
 }
 
 // The place of the first page that holds text, or pages.size() after a failure at where.
-std::size_t FindPage(const Pages& pages, std::string_view text, std::source_location where) {
+std::size_t FindPage(const Pages& pages, std::string_view text, CallSite where) {
   const auto found = std::find_if(pages.begin(), pages.end(), [&](const std::string& page) {
     return page.find(text) != std::string::npos;
   });
   if (found == pages.end()) {
-    ADD_FAILURE_AT(where.file_name(), where.line())
-        << "no page holds \"" << text << "\"; the pages:\n"
-        << ListOfHeadings(pages);
+    ADD_FAILURE_AT(where.file, where.line) << "no page holds \"" << text << "\"; the pages:\n"
+                                           << ListOfHeadings(pages);
   }
   return static_cast<std::size_t>(found - pages.begin());
 }
@@ -38,16 +37,16 @@ std::string NotFound(std::string_view text) {
 
 }  // namespace
 
-std::string PageWith(const Pages& pages, std::string_view text, std::source_location where) {
+std::string PageWith(const Pages& pages, std::string_view text, CallSite where) {
   const std::size_t p = FindPage(pages, text, where);
   return p < pages.size() ? pages[p] : NotFound(text);
 }
 
-std::string PageAfter(const Pages& pages, std::string_view text, std::source_location where) {
+std::string PageAfter(const Pages& pages, std::string_view text, CallSite where) {
   const std::size_t p = FindPage(pages, text, where);
   if (p >= pages.size()) return NotFound(text);
   if (p + 1 == pages.size()) {
-    ADD_FAILURE_AT(where.file_name(), where.line())
+    ADD_FAILURE_AT(where.file, where.line)
         << "no page follows the one that holds \"" << text << "\"; the pages:\n"
         << ListOfHeadings(pages);
     return "(no page after the one that holds \"" + std::string(text) + "\")";
@@ -55,22 +54,21 @@ std::string PageAfter(const Pages& pages, std::string_view text, std::source_loc
   return pages[p + 1];
 }
 
-Pages PagesFrom(const Pages& pages, std::string_view text, std::source_location where) {
+Pages PagesFrom(const Pages& pages, std::string_view text, CallSite where) {
   const std::size_t p = FindPage(pages, text, where);
   return Pages(pages.begin() + static_cast<std::ptrdiff_t>(std::min(p, pages.size())), pages.end());
 }
 
 bool IsMenu(const std::string& page) { return page.find(kMenuPrompt) != std::string::npos; }
 
-Pages OptionPages(const Pages& pages, std::string_view answer, std::source_location where) {
+Pages OptionPages(const Pages& pages, std::string_view answer, CallSite where) {
   const std::string answered = std::string(kMenuPrompt) + std::string(answer) + "\n";
   const auto menu = std::find_if(pages.begin(), pages.end(), [&](const std::string& page) {
     return IsMenu(page) && page.ends_with(answered);
   });
   if (menu == pages.end()) {
-    ADD_FAILURE_AT(where.file_name(), where.line())
-        << "no menu answered \"" << answer << "\"; the pages:\n"
-        << ListOfHeadings(pages);
+    ADD_FAILURE_AT(where.file, where.line) << "no menu answered \"" << answer << "\"; the pages:\n"
+                                           << ListOfHeadings(pages);
     return {};
   }
   return Pages(menu + 1, std::find_if(menu + 1, pages.end(), IsMenu));

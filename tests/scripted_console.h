@@ -3,6 +3,7 @@
 // Drives a dialogue in-process: scripted keyboard lines in, the screen text out.
 #pragma once
 
+#include <iostream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -13,6 +14,7 @@
 
 struct ScriptedRun {
   std::string screen;               // everything written, the stop line included
+  std::string errors;               // what the way out wrote on standard error (a stop's note)
   std::optional<ProgramStop> stop;  // set when the dialogue stopped the program
   int Status() const { return stop ? stop->status : -1; }
   std::vector<std::string> Pages() const;  // the screens between clears
@@ -54,7 +56,13 @@ ScriptedRun RunScripted(const std::string& keys, Dialogue&& dialogue) {
   Console console(in, out, ConsoleSetup{false, false, false});
   ScriptedRun run;
   run.stop = StopOf([&] { dialogue(console); });
-  if (run.stop) EndProgram(console, *run.stop);
+  if (run.stop) {
+    std::ostringstream errors;
+    std::streambuf* const standardError = std::cerr.rdbuf(errors.rdbuf());
+    EndProgram(console, *run.stop);
+    std::cerr.rdbuf(standardError);
+    run.errors = errors.str();
+  }
   run.screen = out.str();
   return run;
 }

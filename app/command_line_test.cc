@@ -14,9 +14,9 @@ TEST(CommandLine, AnswerThatCannotBeWrittenEndsWithTheWriteErrorStatus) {
   for (const char* option : {"--version", "--help"}) {
     const char* argv[] = {"drenagem", option, nullptr};
     std::ostream screen(nullptr);  // every write fails
-    EXPECT_EQ(AnswerCommandLine(2, argv, screen, screen), 101) << option;
+    EXPECT_EQ(AnswerCommandLine(2, argv, screen), 101) << option;
     std::ostringstream written;
-    EXPECT_EQ(AnswerCommandLine(2, argv, written, written), 0) << option;
+    EXPECT_EQ(AnswerCommandLine(2, argv, written), 0) << option;
   }
 }
 

@@ -8,8 +8,9 @@
 #include <ostream>
 #include <thread>
 
-Keyboard::Keyboard(std::istream& in, std::ostream& screen, bool echo, LineSource* typedLines)
-    : in_(in), screen_(screen), echo_(echo), typedLines_(typedLines) {}
+Keyboard::Keyboard(std::istream& in, std::ostream& screen, bool echo, LineSource* typedLines,
+                   AnswerTap* tap)
+    : in_(in), screen_(screen), echo_(echo), typedLines_(typedLines), tap_(tap) {}
 
 namespace {
 
@@ -44,6 +45,7 @@ bool Keyboard::FetchMore(std::string& buffer) {
   if (typedLines_ != nullptr) {  // the line editor has shown the line as it was typed
     std::string typed;
     if (!typedLines_->ReadLine(typed)) StopProgram(kExitEndOfInput, std::string(kEndOfKeyboard));
+    if (tap_ != nullptr) tap_->LineTaken(typed, true);
     buffer = typed + "\r\n";
     return true;
   }
@@ -58,6 +60,7 @@ bool Keyboard::FetchMore(std::string& buffer) {
   }
   lineOpen_ = end == PartEnd::kMore;
   if (!lineOpen_ && !buffer.empty() && buffer.back() == '\r') buffer.pop_back();
+  if (tap_ != nullptr) tap_->LineTaken(buffer, !lineOpen_);
   if (echo_) {
     screen_ << buffer;
     if (!lineOpen_) screen_ << '\n';
@@ -71,7 +74,7 @@ bool Keyboard::FetchMore(std::string& buffer) {
 
 Console::Console(std::istream& keys, std::ostream& screen, ConsoleSetup setup)
     : screen_(screen),
-      keyboard_(keys, screen, !setup.keyboardIsTerminal, setup.typedLines),
+      keyboard_(keys, screen, !setup.keyboardIsTerminal, setup.typedLines, setup.answerTap),
       setup_(setup) {}
 
 void Console::WaitMilliseconds(int ms) {

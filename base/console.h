@@ -37,6 +37,15 @@ class LineSource {
   virtual bool ReadLine(std::string& line) = 0;
 };
 
+// Told of every answer line the keyboard takes, as typed (without its line end): what a record
+// of the session keeps to replay it. A piped line longer than kKeyboardPart comes in parts, the
+// last one with lineEnds true.
+class AnswerTap {
+ public:
+  virtual ~AnswerTap() = default;
+  virtual void LineTaken(std::string_view text, bool lineEnds) = 0;
+};
+
 // Standard input, one typed line at a time, each seen as its characters then CR LF. When the
 // keyboard is not a terminal, each line taken is echoed to the screen as a terminal would show
 // it. At a terminal the lines come from typedLines when it is given. The end of the keyboard
@@ -47,7 +56,8 @@ constexpr std::size_t kKeyboardPart = 4096;
 
 class Keyboard : public TextSource {
  public:
-  Keyboard(std::istream& in, std::ostream& screen, bool echo, LineSource* typedLines = nullptr);
+  Keyboard(std::istream& in, std::ostream& screen, bool echo, LineSource* typedLines = nullptr,
+           AnswerTap* tap = nullptr);
   // The echo of a line taken in part has not ended its row yet.
   bool EchoRowOpen() const { return echo_ && lineOpen_; }
 
@@ -59,6 +69,7 @@ class Keyboard : public TextSource {
   std::ostream& screen_;
   bool echo_;
   LineSource* typedLines_;
+  AnswerTap* tap_;
   bool lineOpen_ = false;
 };
 
@@ -70,6 +81,7 @@ struct ConsoleSetup {
   bool keyboardIsTerminal = false;  // the terminal echoes; otherwise each line is echoed
   bool realTimeWaits = true;        // false: timed waits return at once (tests, fuzzing)
   LineSource* typedLines = nullptr; // at a terminal: the line editor the keyboard reads through
+  AnswerTap* answerTap = nullptr;   // told of each line the keyboard takes
 };
 
 class Console {

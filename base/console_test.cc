@@ -194,6 +194,43 @@ TEST(ScreenWrites, ClearIsAFormFeedOffATerminalAndAnAnsiSequenceOnOne) {
 
 // A line editor in place of the keyboard's stream: its lines are read as typed lines, the
 // stream is not touched, nothing is echoed again, and its end is the end of the keyboard input.
+// The tap hears every line the keyboard takes, as typed, piped or from the line editor; a
+// piped line taken in parts ends with its last part.
+TEST(KeyboardReads, TheAnswerTapHearsEachLineTaken) {
+  struct Heard : AnswerTap {
+    void LineTaken(std::string_view text, bool lineEnds) override {
+      lines.push_back(std::string(text) + (lineEnds ? "|" : "+"));
+    }
+    std::vector<std::string> lines;
+  } heard;
+  const std::string along(kKeyboardPart + 5, 'a');
+  std::istringstream in("\n12 x\r\n" + along + "\ns\n");
+  std::ostringstream out;
+  ConsoleSetup setup{false, false, false};
+  setup.answerTap = &heard;
+  Console console(in, out, setup);
+  EXPECT_EQ(ReadIntegerNumber(console), 12);  // the empty line first, skipped
+  ReadAnswer(console);
+  EXPECT_EQ(ReadAnswer(console), "s");
+  EXPECT_EQ(heard.lines,
+            std::vector<std::string>(
+                {"|", "12 x|", std::string(kKeyboardPart, 'a') + "+", "aaaaa|", "s|"}));
+
+  struct Typed : LineSource {
+    bool ReadLine(std::string& line) override {
+      line = "3.5 m";
+      return true;
+    }
+  } typed;
+  Heard atTerminal;
+  ConsoleSetup terminal{true, true, false};
+  terminal.typedLines = &typed;
+  terminal.answerTap = &atTerminal;
+  Console typedConsole(in, out, terminal);
+  EXPECT_EQ(ReadRealNumber(typedConsole), 3.5);
+  EXPECT_EQ(atTerminal.lines, std::vector<std::string>({"3.5 m|"}));
+}
+
 TEST(KeyboardReads, AtATerminalTheLinesComeFromTheLineEditor) {
   struct Typed : LineSource {
     bool ReadLine(std::string& line) override {

@@ -4,7 +4,8 @@
 // ProgramStop: the entry point writes its line at the cursor and exits with its status.
 //
 //   Stop          ProgramStop, StopProgram
-//   Statuses      kExitNormal, kExitGraphics, kExitEndOfInput (and its line, kEndOfKeyboard)
+//   Statuses      kExitNormal, kExitGraphics, kExitEndOfInput (and its line, kEndOfKeyboard),
+//                 the record's kExitUsage ... kExitReplayImpossible
 //   Locations     ErrorSite: the place that raised an error, as the error line names it
 //   Errors        RunTimeError, RunTimeErrorStop, the run-time error codes kErr...
 //   System errors OpenErrorCode, CreateErrorCode, WriteErrorCode: errno -> error code
@@ -28,6 +29,13 @@ struct ProgramStop {
 constexpr int kExitNormal = 0;
 constexpr int kExitGraphics = 1;     // the title card could not open its display
 constexpr int kExitEndOfInput = 99;  // the answers on standard input ran out
+// The calculation record, its criteria and its replay (before the menu, or instead of it).
+constexpr int kExitUsage = 210;              // an option without the file it names
+constexpr int kExitBadCriteria = 211;        // the criteria file cannot be read, or is wrong
+constexpr int kExitRecordNotOpened = 212;    // the record cannot be opened for appending
+constexpr int kExitRecordWriteFailed = 213;  // a write to the record failed
+constexpr int kExitReplayDiffers = 214;      // a replayed section differs, or was edited
+constexpr int kExitReplayImpossible = 215;   // the record cannot be read or replayed at all
 inline constexpr std::string_view kEndOfKeyboard =
     "\nFim das respostas na entrada: programa encerrado.\n";
 

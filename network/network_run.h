@@ -17,4 +17,4 @@
 // one line "ARQ:LINE:COLUMN: message" to err, with the fault's status (ExitStatusOf); a table
 // that cannot be written to out is the write error's status.
 int RunNetwork(const std::string& file, std::ostream& out, std::ostream& err,
-               const ReachChecks& checks = DefaultReachChecks);
+               const ReachChecks& checks);

@@ -22,7 +22,9 @@ Network NetworkOf(const std::string& rows) {
   return ReadNetwork("t.csv", ReadCsvTable("t.csv", kHeader + rows));
 }
 
-std::vector<std::string> NoChecks(const ReachTrial&, double) { return {}; }
+std::vector<std::string> NoChecks(const ReachTrial&, double, const std::optional<CatchmentData>&) {
+  return {};
+}
 
 // Every Q / I passed on is the sum of C * A upstream over 3.6e6 (Q = C i A / 3.6e6 in m3/s
 // for i in mm/h and A in m2, the rational method): the junction and the re-evaluation at the
@@ -82,9 +84,10 @@ TEST(NetworkSizing, EveryReachIsSizedOnceAfterThoseUpstream) {
   }
   const Network network = NetworkOf(rows);
   int calls = 0;
-  const ReachChecks counting = [&](const ReachTrial& trial, double Q) {
+  const ReachChecks counting = [&](const ReachTrial& trial, double Q,
+                                   const std::optional<CatchmentData>& catchment) {
     ++calls;
-    return NoChecks(trial, Q);
+    return NoChecks(trial, Q, catchment);
   };
   const std::vector<SizedReach> sized = SizeNetwork(network, kConstants, kCatalog, counting);
   EXPECT_EQ(calls, count);

@@ -13,6 +13,7 @@
 #include "network/network_reaches.h"
 #include "network/network_sizing.h"
 #include "network/pipe_catalog.h"
+#include "network/reach_checks.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Network network = ReadNetwork("f.csv", ReadCsvTable("f.csv", text));
     Check(network.order.size() == network.reaches.size());
     const std::vector<SizedReach> sized =
-        SizeNetwork(network, constants, catalog, DefaultReachChecks);
+        SizeNetwork(network, constants, catalog, NetworkChecks(DefaultCriteria()));
     std::ostringstream out;
     WriteNetworkTable(network, sized, out);
     Check(static_cast<bool>(out));

@@ -2,42 +2,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "network/reach_checks.h"
 
-#include <cmath>
+#include "checks/design_checks.h"
 
-namespace {
-
-constexpr double kLeastVelocity = 0.60;           // m/s, below it the conduit silts up
-constexpr double kGreatestGalleryVelocity = 5.0;  // m/s, above it concrete pipe wears
-constexpr double kGreatestDitchVelocity = 6.0;    // m/s, lined ditch
-constexpr double kGreatestFill = 85;              // % of the diameter, air above the flow
-constexpr double kUnstableFroudeLow = 0.8;        // near-critical flow: waves, unstable depth
-constexpr double kUnstableFroudeHigh = 1.2;
-constexpr double kCriticalFroude = 1;
-constexpr double kGravity = 9.81;  // m/s2
-
-// Froude number of a ditch's flow, Fr = V / sqrt(g * Dh), Dh the hydraulic depth (the wetted
-// area over the width of the water surface), m.
-double FroudeNumber(const ReachTrial& adopted, double Q) {
-  const double Dh =
-      adopted.section == SectionKind::kRectangularDitch ? adopted.h : (Q / adopted.V) / adopted.Bm;
-  return adopted.V / std::sqrt(kGravity * Dh);
+std::string_view FailedCheckName(Criterion criterion) {
+  switch (criterion) {
+    case Criterion::kMinimumVelocity: return "velocidade_minima";
+    case Criterion::kMaximumGalleryVelocity:
+    case Criterion::kMaximumDitchVelocity: return "velocidade_maxima";
+    case Criterion::kMaximumGalleryFill: return "enchimento";
+    case Criterion::kCriticalFroude: return "froude_supercritico";
+    case Criterion::kUnstableFroudeFrom:
+    case Criterion::kUnstableFroudeTo: return "froude_instavel";
+    case Criterion::kMaximumRationalArea: return "area_bacia";
+  }
+  return "";
 }
 
-}  // namespace
-
-std::vector<std::string> DefaultReachChecks(const ReachTrial& adopted, double Q) {
-  std::vector<std::string> failed;
-  const bool gallery = adopted.section == SectionKind::kCircularGallery;
-  if (!(adopted.V >= kLeastVelocity)) failed.push_back("velocidade_minima");
-  if (!(adopted.V <= (gallery ? kGreatestGalleryVelocity : kGreatestDitchVelocity))) {
-    failed.push_back("velocidade_maxima");
-  }
-  if (gallery) {
-    if (!(adopted.fill <= kGreatestFill)) failed.push_back("enchimento");
-  } else {
-    const double Fr = FroudeNumber(adopted, Q);
-    if (!(Fr <= kCriticalFroude)) failed.push_back("froude_supercritico");
-    if (Fr >= kUnstableFroudeLow && Fr <= kUnstableFroudeHigh) failed.push_back("froude_instavel");
-  }
-  return failed;
+ReachChecks NetworkChecks(const DesignCriteria& criteria) {
+  return [criteria](const ReachTrial& adopted, double Q,
+                    const std::optional<CatchmentData>& catchment) {
+    std::vector<DesignCheck> checks = CheckReachTrial(adopted, Q, criteria).checks;
+    if (catchment) {
+      for (const DesignCheck& check : CheckCatchment(*catchment, criteria)) checks.push_back(check);
+    }
+    std::vector<std::string> failed;
+    for (const DesignCheck& check : checks) {
+      if (!check.met) failed.emplace_back(FailedCheckName(check.criterion));
+    }
+    return failed;
+  };
 }

@@ -17,6 +17,7 @@
 #include "network/network_reaches.h"
 #include "network/network_sizing.h"
 #include "network/pipe_catalog.h"
+#include "network/reach_checks.h"
 #include "tests/program_runner.h"
 
 namespace {
@@ -159,7 +160,7 @@ TEST(NetworkTable, EveryFigureIsWhatOptionsTwoAndThreePrint) {
   const Network network = ReadNetwork("rede.csv", ReadCsvTable("rede.csv", kLine));
   const std::vector<double> catalog(std::begin(kStandardDiameters), std::end(kStandardDiameters));
   const std::vector<SizedReach> sized =
-      SizeNetwork(network, kConstants, catalog, DefaultReachChecks);
+      SizeNetwork(network, kConstants, catalog, NetworkChecks(DefaultCriteria()));
 
   for (const auto& row : rows) {
     SCOPED_TRACE(row.at("trecho"));
@@ -401,12 +402,12 @@ TEST(NetworkTable, TableThatCannotBeWrittenEndsWithTheWriteErrorStatus) {
   EXPECT_EQ(folder.Read("erros"), "drenagem: a tabela nao pode ser escrita na saida padrao\n");
 }
 
-// --rede without a table names what is missing.
+// --rede without a table names what is missing, as the other options that name a file do.
 TEST(NetworkTable, OptionWithoutTableSaysWhatIsMissing) {
   ScratchFolder folder(false);
   const ProgramRun run = RunProgram("", folder, 60, {}, {"--rede"});
-  EXPECT_EQ(run.status, 11);
-  EXPECT_THAT(run.output, HasSubstr("--rede pede o nome da tabela da rede"));
+  EXPECT_EQ(run.status, 210);
+  EXPECT_EQ(run.output, "drenagem: falta o nome do arquivo depois de --rede.\n");
 }
 
 }  // namespace

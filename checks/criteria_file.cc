@@ -1,0 +1,146 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The criteria file read with toml++, every key and value checked before any is used.
+#include "checks/criteria_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+
+#include <toml++/toml.h>
+
+namespace {
+
+std::string Quoted(std::string_view table, std::string_view key) {
+  std::string quoted = "\"";  // appended piece by piece: g++ 12 warns wrongly on a + chain here
+  quoted.append(table).append(".").append(key).append("\"");
+  return quoted;
+}
+
+CriteriaReading Failed(const std::string& file, const toml::source_region& where,
+                       std::string what) {
+  return {std::nullopt, CriteriaFileError{file, static_cast<int>(where.begin.line),
+                                          static_cast<int>(where.begin.column), std::move(what)}};
+}
+
+const CriterionRow* FindRow(std::string_view table, std::string_view key) {
+  for (const CriterionRow& row : kCriterionTable) {
+    if (row.table == table && row.key == key) return &row;
+  }
+  return nullptr;
+}
+
+bool IsTableName(std::string_view name) {
+  for (const CriterionRow& row : kCriterionTable) {
+    if (row.table == name) return true;
+  }
+  return false;
+}
+
+// Why a value cannot be the limit of row, or nothing when it can.
+std::optional<std::string> ValueProblem(const CriterionRow& row, double value) {
+  if (!std::isfinite(value) || value <= 0) {
+    return Quoted(row.table, row.key) + " deve ser um numero maior que zero";
+  }
+  if (row.criterion == Criterion::kMaximumGalleryFill && value > 100) {
+    return Quoted(row.table, row.key) + " deve estar entre 0 e 100 (% do diametro)";
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+CriteriaReading ParseCriteria(std::string_view text, const std::string& file) {
+  toml::table document;
+  try {
+    document = toml::parse(text, file);
+  } catch (const toml::parse_error& error) {
+    return Failed(file, error.source(),
+                  "TOML mal formado (" + std::string(error.description()) + ")");
+  }
+  DesignCriteria criteria = DefaultCriteria();
+  std::optional<toml::source_region> unstableTo;  // where the band's end was given
+  for (const auto& [tableKey, tableNode] : document) {
+    const toml::table* table = tableNode.as_table();
+    if (!IsTableName(tableKey.str()) || table == nullptr) {
+      return Failed(file, tableKey.source(),
+                    "chave desconhecida \"" + std::string(tableKey.str()) + "\"");
+    }
+    for (const auto& [key, node] : *table) {
+      const CriterionRow* row = FindRow(tableKey.str(), key.str());
+      if (row == nullptr) {
+        return Failed(file, key.source(),
+                      "chave desconhecida " + Quoted(tableKey.str(), key.str()));
+      }
+      std::optional<double> value;
+      if (const auto* real = node.as_floating_point()) value = real->get();
+      if (const auto* integer = node.as_integer()) value = static_cast<double>(integer->get());
+      if (!value) {
+        return Failed(file, node.source(),
+                      Quoted(row->table, row->key) + " deve ser um numero maior que zero");
+      }
+      if (const auto problem = ValueProblem(*row, *value)) {
+        return Failed(file, node.source(), *problem);
+      }
+      if (row->criterion == Criterion::kUnstableFroudeTo) unstableTo = node.source();
+      criteria.Set(row->criterion, {*value, {file, static_cast<int>(node.source().begin.line)}});
+    }
+  }
+  if (criteria.Value(Criterion::kUnstableFroudeFrom) >=
+      criteria.Value(Criterion::kUnstableFroudeTo)) {
+    const CriterionRow& to = RowOf(Criterion::kUnstableFroudeTo);
+    const CriterionRow& from = RowOf(Criterion::kUnstableFroudeFrom);
+    if (!unstableTo) {  // only the start of the band was given
+      const Limit& given = criteria.Of(Criterion::kUnstableFroudeFrom);
+      return {std::nullopt,
+              CriteriaFileError{file, given.origin.line, 1,
+                                Quoted(from.table, from.key) + " deve ser menor que " +
+                                    Quoted(to.table, to.key)}};
+    }
+    return Failed(file, *unstableTo,
+                  Quoted(to.table, to.key) + " deve ser maior que " + Quoted(from.table, from.key));
+  }
+  return {criteria, std::nullopt};
+}
+
+CriteriaReading ReadCriteriaFile(const std::string& path) {
+  const auto unreadable = [&path](int err) {
+    return CriteriaReading{std::nullopt,
+                           CriteriaFileError{path, 0, 0,
+                                             "o arquivo de criterios nao pode ser lido (erro " +
+                                                 std::to_string(err) + " do sistema)"}};
+  };
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return unreadable(errno);
+  struct stat status {};
+  if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    close(fd);
+    return unreadable(EISDIR);
+  }
+  std::string text;
+  char part[4096];
+  for (;;) {
+    const ssize_t got = read(fd, part, sizeof part);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      const int err = errno;
+      close(fd);
+      return unreadable(err);
+    }
+    if (got == 0) break;
+    text.append(part, static_cast<std::size_t>(got));
+  }
+  close(fd);
+  return ParseCriteria(text, path);
+}
+
+std::string CriteriaErrorLine(const CriteriaFileError& error) {
+  std::string line = "drenagem: " + error.file;
+  if (error.line > 0) {
+    line += ", linha " + std::to_string(error.line) + ", coluna " + std::to_string(error.column);
+  }
+  return line + ": " + error.what + ".\n";
+}

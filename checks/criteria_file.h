@@ -1,0 +1,43 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The criteria file: a TOML file whose keys override the default limits of the design checks.
+//
+//   [velocidade]  minima, maxima_galeria, maxima_vala (m/s)
+//   [galeria]     enchimento_maximo (% of the diameter)
+//   [vala]        froude_critico, froude_instavel_de, froude_instavel_ate
+//   [bacia]       area_maxima (ha)
+//
+//   kCriteriaFile       the file read from the working folder when no other is named
+//   CriteriaFileError   what is wrong and where: file, line, column
+//   CriteriaReading     the criteria, or the error
+//   ReadCriteriaFile    reads and checks a file; ParseCriteria the same for a text
+//   CriteriaErrorLine   the line the program writes on standard error
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "checks/design_criteria.h"
+
+inline constexpr const char* kCriteriaFile = "CRITERIOS.toml";
+
+struct CriteriaFileError {
+  std::string file;
+  int line = 0;  // 0: the file as a whole (it cannot be read)
+  int column = 0;
+  std::string what;  // in the program's words, without the location
+};
+
+struct CriteriaReading {
+  std::optional<DesignCriteria> criteria;
+  std::optional<CriteriaFileError> error;
+};
+
+// The defaults with every key of text applied; file names the text in the origins and errors.
+CriteriaReading ParseCriteria(std::string_view text, const std::string& file);
+// The same for the file at path (a file that cannot be read is an error of its own).
+CriteriaReading ReadCriteriaFile(const std::string& path);
+
+// "drenagem: FILE, linha L, coluna C: WHAT.\n"
+std::string CriteriaErrorLine(const CriteriaFileError& error);

@@ -1,0 +1,53 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "checks/design_checks.h"
+
+namespace {
+
+constexpr double kSquareMetresPerHectare = 10000;  // m2/ha
+
+DesignCheck AtLeast(const DesignCriteria& criteria, Criterion criterion, double value) {
+  const Limit& limit = criteria.Of(criterion);
+  return {criterion, value,        LimitKind::kAtLeast, limit.value,
+          0,         limit.origin, value >= limit.value};
+}
+
+DesignCheck AtMost(const DesignCriteria& criteria, Criterion criterion, double value) {
+  const Limit& limit = criteria.Of(criterion);
+  return {criterion, value, LimitKind::kAtMost, limit.value, 0, limit.origin, value <= limit.value};
+}
+
+DesignCheck OutsideBand(const DesignCriteria& criteria, Criterion from, Criterion to,
+                        double value) {
+  const Limit& low = criteria.Of(from);
+  const double high = criteria.Value(to);
+  return {from, value,      LimitKind::kOutsideBand,          low.value,
+          high, low.origin, value < low.value || value > high};
+}
+
+}  // namespace
+
+std::vector<DesignCheck> CheckCatchment(const CatchmentData& data, const DesignCriteria& criteria) {
+  return {AtMost(criteria, Criterion::kMaximumRationalArea, data.area / kSquareMetresPerHectare)};
+}
+
+TrialChecks CheckReachTrial(const ReachTrial& trial, double Q, const DesignCriteria& criteria) {
+  TrialChecks result;
+  if (!trial.HasValues()) return result;
+  const bool gallery = trial.section == SectionKind::kCircularGallery;
+  result.checks.push_back(AtLeast(criteria, Criterion::kMinimumVelocity, trial.V));
+  result.checks.push_back(AtMost(
+      criteria, gallery ? Criterion::kMaximumGalleryVelocity : Criterion::kMaximumDitchVelocity,
+      trial.V));
+  if (gallery) {
+    result.checks.push_back(AtMost(criteria, Criterion::kMaximumGalleryFill, trial.fill));
+    return result;
+  }
+  result.regime = RegimeOfDitch(trial, Q);
+  if (result.regime) {
+    result.checks.push_back(AtMost(criteria, Criterion::kCriticalFroude, result.regime->Fr));
+    result.checks.push_back(OutsideBand(criteria, Criterion::kUnstableFroudeFrom,
+                                        Criterion::kUnstableFroudeTo, result.regime->Fr));
+  }
+  return result;
+}

@@ -1,0 +1,48 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The design checks of a result: for each criterion the value found, the limit, where the limit
+// came from and whether it is met. Pure; no console. A record or a report writes them.
+//
+//   LimitKind        the value must be at least, at most, or outside a band
+//   DesignCheck      one criterion applied to one value
+//   CheckCatchment   the catchment against the rational method's usual range
+//   CheckReachTrial  a sized section: velocities, a gallery's fill, a ditch's Froude number and
+//                    critical depth
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "catchment/catchment_calculation.h"
+#include "checks/design_criteria.h"
+#include "checks/ditch_regime.h"
+#include "conduit/reach_trial.h"
+
+enum class LimitKind {
+  kAtLeast,      // value >= limit
+  kAtMost,       // value <= limit
+  kOutsideBand,  // value < limit or value > upper
+};
+
+struct DesignCheck {
+  Criterion criterion;  // the limit's criterion (the band's lower end for kOutsideBand)
+  double value = 0;
+  LimitKind kind = LimitKind::kAtMost;
+  double limit = 0;
+  double upper = 0;    // kOutsideBand only
+  LimitOrigin origin;  // of the limit (of the band's lower end for kOutsideBand)
+  bool met = false;
+};
+
+// The area (in ha) against the largest for which the rational method is usually applied.
+std::vector<DesignCheck> CheckCatchment(const CatchmentData& data, const DesignCriteria& criteria);
+
+// The checks of one trial with values (none for a trial without): the least and the greatest
+// velocity of its kind of section; for a gallery the fill; for a ditch the regime, the Froude
+// number against the critical one and outside the unstable band (regime given back, the
+// critical depth with it).
+struct TrialChecks {
+  std::vector<DesignCheck> checks;
+  std::optional<DitchRegime> regime;  // ditches
+};
+TrialChecks CheckReachTrial(const ReachTrial& trial, double Q, const DesignCriteria& criteria);

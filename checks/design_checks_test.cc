@@ -1,0 +1,134 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "checks/design_checks.h"
+
+#include <gtest/gtest.h>
+
+#include "checks/criteria_file.h"
+
+namespace {
+
+// A ditch's trial as its screens show it (the worked examples of the rectangular and
+// trapezoidal ditches, Q = 0.5 m3/s, b = 0.8 m, and the triangular one, b = 0).
+ReachTrial Ditch(SectionKind section, double b, double V, double h) {
+  ReachTrial trial;
+  trial.section = section;
+  trial.dimension = b;
+  trial.S = 0.005;
+  trial.verdict = TrialVerdict::kSettled;
+  trial.V = V;
+  trial.h = h;
+  return trial;
+}
+
+// Expected regimes by an independent computation in python3: Fr = V / sqrt(9.81 Dh) with Dh the
+// area over the surface width; yc in closed form for the rectangle, (q^2 / g)^(1/3), and the
+// triangle, (2 Q^2 / (g z^2))^(1/5), and by bisection of Q^2 T / (g A^3) = 1 for the trapezoid.
+TEST(DitchRegime, FroudeNumberAndCriticalDepthOfEachDitch) {
+  struct Case {
+    ReachTrial trial;
+    double Dh, Fr, yc;
+  };
+  const Case cases[] = {
+      {Ditch(SectionKind::kRectangularDitch, 0.8, 1.599561, 0.391), 0.391, 0.816729, 0.341479},
+      {Ditch(SectionKind::kTrapezoidalDitch, 0.8, 1.622965, 0.314), 0.265036, 1.006520, 0.315232},
+      {Ditch(SectionKind::kTrapezoidalDitch, 0, 1.543112, 0.749), 0.3745, 0.805076, 0.686886},
+  };
+  for (const Case& c : cases) {
+    const std::optional<DitchRegime> regime = RegimeOfDitch(c.trial, 0.5);
+    ASSERT_TRUE(regime);
+    EXPECT_NEAR(regime->Dh, c.Dh, 1e-6);
+    EXPECT_NEAR(regime->Fr, c.Fr, 1e-6);
+    EXPECT_NEAR(regime->yc, c.yc, 1e-6);
+  }
+  ReachTrial gallery = Ditch(SectionKind::kCircularGallery, 0.8, 1.891396, 0.416);
+  EXPECT_FALSE(RegimeOfDitch(gallery, 0.5));
+  ReachTrial none = Ditch(SectionKind::kRectangularDitch, 0.8, 0, 0);
+  none.verdict = TrialVerdict::kUnsettled;
+  EXPECT_FALSE(RegimeOfDitch(none, 0.5));
+  EXPECT_FALSE(RegimeOfDitch(Ditch(SectionKind::kRectangularDitch, 0, 1, 0.3), 0.5));
+}
+
+TEST(DesignChecks, EachCriterionAtItsDefaultLimit) {
+  const DesignCriteria criteria = DefaultCriteria();
+  ReachTrial gallery = Ditch(SectionKind::kCircularGallery, 0.8, 5.2, 0.7);
+  gallery.fill = 87.5;
+  const TrialChecks g = CheckReachTrial(gallery, 0.5, criteria);
+  ASSERT_EQ(g.checks.size(), 3u);
+  EXPECT_TRUE(g.checks[0].met);   // 5.2 >= 0.60
+  EXPECT_FALSE(g.checks[1].met);  // 5.2 > 5.0 in a gallery
+  EXPECT_EQ(g.checks[1].criterion, Criterion::kMaximumGalleryVelocity);
+  EXPECT_FALSE(g.checks[2].met);  // 87.5 % > 85 %
+  EXPECT_FALSE(g.regime);
+
+  const TrialChecks rect =
+      CheckReachTrial(Ditch(SectionKind::kRectangularDitch, 0.8, 1.599561, 0.391), 0.5, criteria);
+  ASSERT_EQ(rect.checks.size(), 4u);
+  EXPECT_EQ(rect.checks[1].criterion, Criterion::kMaximumDitchVelocity);
+  EXPECT_TRUE(rect.checks[2].met);   // Fr 0.817 <= 1: subcritical
+  EXPECT_FALSE(rect.checks[3].met);  // but within 0.8 to 1.2: unstable
+  EXPECT_EQ(rect.checks[3].kind, LimitKind::kOutsideBand);
+
+  const TrialChecks slow =
+      CheckReachTrial(Ditch(SectionKind::kRectangularDitch, 2.0, 0.387, 0.65), 0.5, criteria);
+  EXPECT_FALSE(slow.checks[0].met);  // 0.387 m/s < 0.60 m/s
+
+  CatchmentData area;
+  area.area = 800000;  // m2: 80 ha, on the limit
+  EXPECT_TRUE(CheckCatchment(area, criteria)[0].met);
+  area.area = 800001;
+  EXPECT_FALSE(CheckCatchment(area, criteria)[0].met);
+  EXPECT_TRUE(CheckCatchment(area, criteria)[0].origin.IsDefault());
+}
+
+TEST(CriteriaFile, KeysOverrideTheirLimitsAndSayTheirLine) {
+  const CriteriaReading reading = ParseCriteria(
+      "[velocidade]\nminima = 0.75\nmaxima_vala = 4\n\n[vala]\nfroude_instavel_ate = 1.5\n",
+      "meus.toml");
+  ASSERT_TRUE(reading.criteria) << reading.error->what;
+  const DesignCriteria& criteria = *reading.criteria;
+  EXPECT_EQ(criteria.Value(Criterion::kMinimumVelocity), 0.75);
+  EXPECT_EQ(criteria.Of(Criterion::kMinimumVelocity).origin.line, 2);
+  EXPECT_EQ(criteria.Of(Criterion::kMinimumVelocity).origin.file, "meus.toml");
+  EXPECT_EQ(criteria.Value(Criterion::kMaximumDitchVelocity), 4.0);  // an integer is a number
+  EXPECT_EQ(criteria.Of(Criterion::kUnstableFroudeTo).origin.line, 6);
+  EXPECT_EQ(criteria.Value(Criterion::kMaximumGalleryVelocity), 5.0);  // left at its default
+  EXPECT_TRUE(criteria.Of(Criterion::kMaximumGalleryVelocity).origin.IsDefault());
+}
+
+TEST(CriteriaFile, WrongKeysAndValuesAreNamedWithTheirPlace) {
+  struct Case {
+    const char* text;
+    int line, column;
+    const char* what;
+  };
+  const Case cases[] = {
+      {"[velocidades]\nminima = 1\n", 1, 2, "chave desconhecida \"velocidades\""},
+      {"[bacia]\narea = 10\n", 2, 1, "chave desconhecida \"bacia.area\""},
+      {"velocidade = 3\n", 1, 1, "chave desconhecida \"velocidade\""},
+      {"[velocidade]\nminima = -1\n", 2, 10,
+       "\"velocidade.minima\" deve ser um numero maior que zero"},
+      {"[velocidade]\nminima = nan\n", 2, 10,
+       "\"velocidade.minima\" deve ser um numero maior que zero"},
+      {"[velocidade]\nminima = true\n", 2, 10,
+       "\"velocidade.minima\" deve ser um numero maior que zero"},
+      {"[vala]\nfroude_instavel_de = 0.9\nfroude_instavel_ate = 0.9\n", 3, 23,
+       "\"vala.froude_instavel_ate\" deve ser maior que \"vala.froude_instavel_de\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const CriteriaReading reading = ParseCriteria(c.text, "CRITERIOS.toml");
+    ASSERT_TRUE(reading.error);
+    EXPECT_FALSE(reading.criteria);
+    EXPECT_EQ(reading.error->line, c.line);
+    EXPECT_EQ(reading.error->column, c.column);
+    EXPECT_EQ(reading.error->what, c.what);
+  }
+  const CriteriaReading syntax = ParseCriteria("[velocidade]\nminima = = 1\n", "x.toml");
+  ASSERT_TRUE(syntax.error);
+  EXPECT_EQ(syntax.error->line, 2);
+  EXPECT_EQ(CriteriaErrorLine(*syntax.error).rfind("drenagem: x.toml, linha 2, coluna ", 0), 0u);
+  EXPECT_TRUE(ReadCriteriaFile("/nonexistent/CRITERIOS.toml").error);
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The section of option 2: one catchment, its entry time, intensity and peak flow.
+#include "record/markdown.h"
+#include "record/section_parts.h"
+#include "record/sections.h"
+
+namespace {
+
+constexpr double kFaaLongestPath = 245;    // m
+constexpr double kFaaLeastSlope = 0.5;     // %
+constexpr double kFaaSteepestSlope = 2.5;  // %
+
+// Why the formula was chosen, with the values that decided it, in the order of the tests.
+std::string ReasonOfFormula(const CatchmentData& data, EntryTimeFormula formula) {
+  const std::string D = "D = " + AsTyped(data.D) + " m";
+  const std::string S = "S = " + AsTyped(data.S) + " %";
+  if (formula == EntryTimeFormula::kFaa) {
+    return "FAA: " + D + " ≤ 245 m e 0.5 % ≤ " + S + " ≤ 2.5 %";
+  }
+  if (data.D > kFaaLongestPath) return "Califórnia: " + D + " > 245 m";
+  if (data.S < kFaaLeastSlope) return "Califórnia: " + S + " < 0.5 %";
+  if (data.S > kFaaSteepestSlope) return "Califórnia: " + S + " > 2.5 %";
+  return "Califórnia";
+}
+
+}  // namespace
+
+std::string CatchmentSection(const SectionFrame& frame, const CatchmentCalculation& catchment,
+                             const DesignCriteria& criteria) {
+  const CatchmentData& data = catchment.data;
+  const CatchmentFlow& flow = catchment.flow;
+  std::string text = SectionTitle(frame, "Bacia");
+  text += ConstantsTable(catchment.constants, frame);
+  text += "### Dados\n\n";
+  text += TableRow({"Grandeza", "Valor", "Unidade"});
+  text += TableRow({"---", "--:", "---"});
+  text += TableRow({"Distância D do ponto mais remoto à entrada", AsTyped(data.D), "m"});
+  text += TableRow({"Declividade S", AsTyped(data.S), "%"});
+  text += TableRow({"Coeficiente de deflúvio C", AsTyped(data.C), ""});
+  text += TableRow({"Desnível máximo H", data.H ? AsTyped(*data.H) : std::string("—"), "m"});
+  text += TableRow({"Área", AsTyped(data.area), "m²"});
+  text += "\n### Resultados\n\n";
+  text += TableRow({"Grandeza", "Valor", "Unidade"});
+  text += TableRow({"---", "--:", "---"});
+  text += TableRow({"Fórmula do tempo de entrada",
+                    flow.formula == EntryTimeFormula::kFaa
+                        ? std::string("FAA")
+                        : std::string("California Highway and Public Works"),
+                    ""});
+  text += TableRow({"Motivo da escolha", ReasonOfFormula(data, flow.formula), ""});
+  text += TableRow({"Ti pela fórmula", Fixed(flow.TiFormula, 3), "min"});
+  text += TableRow({"Ti adotado (no mínimo 5 min)", Fixed(flow.Ti, 3), "min"});
+  text += TableRow({"Intensidade da chuva i", Fixed(flow.i, 3), "mm/h"});
+  text += TableRow({"Vazão Q", Fixed(flow.Qls, 3), "l/s"});
+  text += TableRow({"Vazão Q", Fixed(flow.Qm3, 3), "m³/s"});
+  text += "\n### Verificações\n\n";
+  text += ChecksTable(CheckCatchment(data, criteria));
+  return text + AnswersAndStart(frame);
+}

@@ -1,0 +1,57 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The design checks of a result as a table: criterion, value, limit, its origin, verdict.
+#include "record/markdown.h"
+#include "record/sections.h"
+
+namespace {
+
+struct CriterionWords {
+  std::string_view name;
+  int decimals;             // of the value, as the screen shows it
+  std::string_view unit;    // after value and limit
+  std::string_view failed;  // why "NÃO ATENDE", said after it
+};
+
+// In the order of Criterion.
+constexpr CriterionWords kWords[kCriterionCount] = {
+    {"Velocidade mínima (sem depósito de sólidos)", 6, " m/s", "velocidade baixa"},
+    {"Velocidade máxima na galeria", 6, " m/s", "velocidade alta"},
+    {"Velocidade máxima na vala", 6, " m/s", "velocidade alta"},
+    {"Lâmina d'água na galeria", 2, " % de D", "galeria cheia demais"},
+    {"Número de Froude: regime", 3, "", "supercrítico"},
+    {"Número de Froude: estabilidade", 3, "", "instável"},
+    {"", 3, "", ""},  // the band's upper end has no check of its own
+    {"Área da bacia (método racional)", 4, " ha", "fora do campo usual do método racional"},
+};
+
+std::string LimitText(const DesignCheck& check, std::string_view unit) {
+  switch (check.kind) {
+    case LimitKind::kAtLeast: return "≥ " + AsTyped(check.limit, 2) + std::string(unit);
+    case LimitKind::kAtMost: return "≤ " + AsTyped(check.limit, 2) + std::string(unit);
+    case LimitKind::kOutsideBand:
+      return "fora de " + AsTyped(check.limit, 2) + " a " + AsTyped(check.upper, 2);
+  }
+  return "";
+}
+
+std::string OriginText(const LimitOrigin& origin) {
+  if (origin.IsDefault()) return "padrão do programa";
+  return CodeSpan(origin.file) + ", linha " + std::to_string(origin.line);
+}
+
+}  // namespace
+
+std::string ChecksTable(const std::vector<DesignCheck>& checks) {
+  std::string text = TableRow({"Critério", "Valor", "Limite", "Origem do limite", "Situação"});
+  text += TableRow({"---", "--:", "--:", "---", "---"});
+  for (const DesignCheck& check : checks) {
+    const CriterionWords& words = kWords[static_cast<int>(check.criterion)];
+    const std::string value = (words.unit.empty() ? "Fr = " : "") +
+                              Fixed(check.value, words.decimals) + std::string(words.unit);
+    text += TableRow(
+        {words.name, value, LimitText(check, words.unit), OriginText(check.origin),
+         check.met ? std::string("atende") : "**NÃO ATENDE** (" + std::string(words.failed) + ")"});
+  }
+  return text + "\n";
+}

@@ -1,0 +1,63 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "record/markdown.h"
+
+#include <cmath>
+
+#include "base/number_text.h"
+
+// A value that is not finite is written as a dash: the record never stops the program.
+std::string Fixed(double x, int d) { return std::isfinite(x) ? FormatFixed(x, 0, d) : "—"; }
+
+std::string AsTyped(double x, int leastDecimals) {
+  constexpr int kMostDecimals = 10;
+  for (int d = leastDecimals; d < kMostDecimals; ++d) {
+    std::string text = Fixed(x, d);
+    if (ParseReal(text) == x) return text;
+  }
+  return Fixed(x, kMostDecimals);
+}
+
+std::string TableRow(std::initializer_list<std::string_view> cells) {
+  std::string row = "|";
+  for (const std::string_view cell : cells) row.append(" ").append(cell).append(" |");
+  return row + "\n";
+}
+
+std::string TableRow(const std::vector<std::string>& cells) {
+  std::string row = "|";
+  for (const std::string& cell : cells) row.append(" ").append(cell).append(" |");
+  return row + "\n";
+}
+
+std::string CodeSpan(std::string_view text) {
+  std::string span = "`";
+  for (const char c : text) {
+    if (c == '|')
+      span += "\\|";
+    else if (c == '`')
+      span += "'";
+    else if (c == '\n' || c == '\r')
+      span += ' ';
+    else
+      span += c;
+  }
+  return span + "`";
+}
+
+std::string FencedBlock(const std::vector<std::string>& lines) {
+  std::string fence = "```";
+  for (const std::string& line : lines) {
+    while (line.starts_with(fence)) fence += '`';
+  }
+  std::string block = fence + "text\n";
+  for (const std::string& line : lines) block.append(line).append("\n");
+  return block + fence + "\n";
+}
+
+std::optional<std::string> ReadFence(std::string_view line) {
+  std::size_t count = 0;
+  while (count < line.size() && line[count] == '`') ++count;
+  if (count < 3 || line.substr(count) != "text") return std::nullopt;
+  return std::string(line.substr(0, count));
+}

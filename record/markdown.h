@@ -1,0 +1,26 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The pieces of Markdown the record is written in; every real through FormatFixed.
+//
+//   Fixed          a real with d decimals, no padding (a dash when it is not finite)
+//   AsTyped        the fewest decimals (up to 10, at least leastDecimals) that give the real back
+//   TableRow       "| a | b | c |" and a line end
+//   CodeSpan       text between backticks, safe inside a table cell
+//   FencedBlock    lines between fences that none of them can close
+//   ReadFence      the fence that opens a block, from its opening line
+#pragma once
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+std::string Fixed(double x, int d);
+std::string AsTyped(double x, int leastDecimals = 0);
+std::string TableRow(std::initializer_list<std::string_view> cells);
+std::string TableRow(const std::vector<std::string>& cells);
+std::string CodeSpan(std::string_view text);
+std::string FencedBlock(const std::vector<std::string>& lines);
+// The fence of an opening line "```text" (three or more backticks, then "text").
+std::optional<std::string> ReadFence(std::string_view line);

@@ -1,0 +1,130 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "record/memorial.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <ctime>
+
+#include "record/rainfall_figure.h"
+#include "record/sha256.h"
+
+namespace {
+
+constexpr std::size_t kLongestAnswer = 16 * kKeyboardPart;  // characters of a line kept
+
+void SayOnStandardError(const std::string& line) {
+  if (write(STDERR_FILENO, line.data(), line.size()) < 0) {
+    // nowhere left to say it: the status alone tells
+  }
+}
+
+std::string WorkingFolder() {
+  char path[PATH_MAX];
+  return getcwd(path, sizeof path) != nullptr ? std::string(path) : std::string("(desconhecida)");
+}
+
+// The figure's file beside the record: the record's name without ".md", then the section's.
+std::string FigurePath(const std::string& record, int section) {
+  std::string stem = record;
+  if (stem.ends_with(".md")) stem.resize(stem.size() - 3);
+  return stem + "-secao-" + std::to_string(section) + ".svg";
+}
+
+std::string BaseName(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+std::string RecordTime() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[40];
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S %z", &local);
+  return text;
+}
+
+Memorial::Memorial(RecordFile file, MemorialSetup setup)
+    : file_(std::move(file)), setup_(std::move(setup)), sections_(file_.Before().lastNumber) {}
+
+void Memorial::LineTaken(std::string_view text, bool lineEnds) {
+  // A line of any length is kept in bounded memory: its first kLongestAnswer characters, far
+  // more than any answer the dialogues look at (a number longer than kKeyboardPart is malformed).
+  partial_.append(text.substr(0, kLongestAnswer - std::min(partial_.size(), kLongestAnswer)));
+  if (!lineEnds) return;
+  answers_.push_back(std::move(partial_));
+  partial_.clear();
+}
+
+void Memorial::CalculationChosen(int option) {
+  static_cast<void>(option);
+  // The menu's answer is the last line taken: the calculation's answers start with it.
+  if (!answers_.empty()) answers_.erase(answers_.begin(), answers_.end() - 1);
+  abcAtStart_ = FileContents(kConstantsFile);
+}
+
+SectionFrame Memorial::NextFrame() { return {++sections_, RecordTime(), answers_, abcAtStart_}; }
+
+void Memorial::Append(const std::string& text) {
+  if (const int err = file_.Append(text)) {
+    SayOnStandardError(RecordErrorLine(setup_.path, "escrito", err));
+    throw ProgramStop{kExitRecordWriteFailed, "", true};
+  }
+}
+
+void Memorial::AppendSection(const SectionFrame& frame, const std::string& text) {
+  Append(text + SectionEnd(frame.number, text) + "\n");
+}
+
+void Memorial::RainfallEquationDerived(const RainfallDerivation& derivation) {
+  const SectionFrame frame = NextFrame();
+  const std::string figure = FigurePath(setup_.path, frame.number);
+  if (const int err = WriteWholeFile(figure, RainfallCurveSvg(derivation))) {
+    SayOnStandardError(RecordErrorLine(figure, "escrito", err));
+    throw ProgramStop{kExitRecordWriteFailed, "", true};
+  }
+  AppendSection(frame, RainfallSection(frame, derivation, BaseName(figure)));
+}
+
+void Memorial::CatchmentCalculated(const CatchmentCalculation& calculation) {
+  const SectionFrame frame = NextFrame();
+  AppendSection(frame, CatchmentSection(frame, calculation, setup_.criteria));
+}
+
+void Memorial::ReachSized(const ReachSizing& reach) {
+  const SectionFrame frame = NextFrame();
+  AppendSection(frame, ReachSection(frame, reach, setup_.criteria));
+}
+
+std::optional<Memorial> OpenMemorial(MemorialSetup setup, int& status) {
+  int err = 0;
+  // The sections go on from the number of the last already in the record.
+  std::optional<RecordFile> file = RecordFile::Open(setup.path, kSectionHeading, err);
+  if (!file) {
+    SayOnStandardError(RecordErrorLine(setup.path, "aberto", err));
+    status = kExitRecordNotOpened;
+    return std::nullopt;
+  }
+  SessionStart start{RecordTime(), setup.version, WorkingFolder(), setup.criteriaFile, {}};
+  for (const char* name : kRecordedFiles) {
+    const std::optional<std::string> contents = FileContents(name);
+    start.files.push_back({name, contents ? std::optional(Sha256Hex(*contents)) : std::nullopt});
+  }
+  // A record that does not end its last line (cut short) gets one, so that the header begins
+  // a line of its own.
+  std::string header = SessionHeader(start);
+  if (!file->Before().empty && !file->Before().lastLineEnded) header = "\n\n" + header;
+  // The header reaches the disk with the first section: a session that completes nothing
+  // loses nothing by a crash.
+  if (const int failed = file->Append(header, false)) {
+    SayOnStandardError(RecordErrorLine(setup.path, "escrito", failed));
+    status = kExitRecordWriteFailed;
+    return std::nullopt;
+  }
+  return Memorial(std::move(*file), std::move(setup));
+}

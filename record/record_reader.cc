@@ -1,0 +1,148 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "record/record_reader.h"
+
+#include <string_view>
+
+#include "record/markdown.h"
+#include "record/section_parts.h"
+
+namespace {
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t from = 0;
+  while (from < text.size()) {
+    std::size_t end = text.find('\n', from);
+    if (end == std::string::npos) end = text.size();
+    lines.push_back(text.substr(from, end - from));
+    from = end + 1;
+  }
+  return lines;
+}
+
+// "| `NAME` | `HEX` |" or "| `NAME` | ausente |" of a session's header.
+std::optional<FileFingerprint> FingerprintRow(std::string_view line) {
+  if (!line.starts_with("| `")) return std::nullopt;
+  const std::size_t nameEnd = line.find("` | ", 3);
+  if (nameEnd == std::string_view::npos) return std::nullopt;
+  FileFingerprint file{std::string(line.substr(3, nameEnd - 3)), std::nullopt};
+  std::string_view rest = line.substr(nameEnd + 4);
+  if (rest.starts_with("`") && rest.size() >= 68 && rest.substr(65, 3) == "` |") {
+    file.sha256 = std::string(rest.substr(1, 64));
+  } else if (rest != "ausente |") {
+    return std::nullopt;
+  }
+  return file;
+}
+
+// The fenced block that starts at lines[k], its lines; k is left after its closing fence.
+std::optional<std::vector<std::string>> FencedLines(const std::vector<std::string>& lines,
+                                                    std::size_t& k) {
+  if (k >= lines.size()) return std::nullopt;
+  const std::optional<std::string> fence = ReadFence(lines[k]);
+  if (!fence) return std::nullopt;
+  std::vector<std::string> inside;
+  for (++k; k < lines.size(); ++k) {
+    if (lines[k] == *fence) {
+      ++k;
+      return inside;
+    }
+    inside.push_back(lines[k]);
+  }
+  return std::nullopt;  // never closed
+}
+
+// The answers and the abc of a section's text.
+void ReadAnswersAndStart(RecordedSection& section) {
+  const std::vector<std::string> lines = SplitLines(section.text);
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    if (lines[k] == kAnswersHeading && k + 2 < lines.size() && lines[k + 1].empty()) {
+      std::size_t at = k + 2;
+      section.answers = FencedLines(lines, at);
+      if (section.answers) k = at - 1;  // what was typed is not read as the record's own lines
+    } else if (lines[k] == kAbcHeading && k + 2 < lines.size() && lines[k + 1].empty()) {
+      std::size_t at = k + 2;
+      if (lines[at] == kNoAbc) {
+        section.abcFound = true;
+        continue;
+      }
+      const auto abc = FencedLines(lines, at);
+      if (!abc) continue;
+      section.abcFound = true;
+      std::string bytes;
+      for (const std::string& line : *abc) bytes += line + "\n";
+      if (at < lines.size() && lines[at] == kNoFinalLineEnd && !bytes.empty()) bytes.pop_back();
+      section.abc = bytes;
+      k = at - 1;
+    }
+  }
+}
+
+// "## Seção N — KIND · TIME": N and KIND.
+void ReadHeading(std::string_view line, RecordedSection& section) {
+  line.remove_prefix(kSectionHeading.size());
+  std::size_t k = 0;
+  while (k < line.size() && line[k] >= '0' && line[k] <= '9') {
+    section.number = section.number * 10 + (line[k] - '0');
+    if (section.number > 100000000) break;
+    ++k;
+  }
+  constexpr std::string_view kDash = " — ";
+  constexpr std::string_view kDot = " · ";
+  if (line.substr(k).starts_with(kDash)) {
+    const std::string_view rest = line.substr(k + kDash.size());
+    section.kind = std::string(rest.substr(0, rest.find(kDot)));
+  }
+}
+
+// "<!-- fim da seção N · sha256 HEX -->": HEX.
+std::string DigestOfEnd(std::string_view line) {
+  constexpr std::string_view kSha = " · sha256 ";
+  const std::size_t at = line.find(kSha);
+  if (at == std::string_view::npos) return "";
+  std::string_view rest = line.substr(at + kSha.size());
+  const std::size_t end = rest.find(" -->");
+  return std::string(rest.substr(0, end));
+}
+
+}  // namespace
+
+Record ReadRecord(const std::string& text) {
+  Record record;
+  const std::vector<std::string> lines = SplitLines(text);
+  std::optional<RecordedSection> open;
+  bool inHeader = false;
+  const auto close = [&](bool complete, std::string digest) {
+    if (!open) return;
+    open->complete = complete;
+    open->digest = std::move(digest);
+    ReadAnswersAndStart(*open);
+    record.sections.push_back(std::move(*open));
+    open.reset();
+  };
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    const std::string& line = lines[k];
+    const int number = static_cast<int>(k) + 1;
+    if (line.starts_with(kSessionHeading)) {
+      close(false, "");
+      record.sessions.push_back({number, line.substr(kSessionHeading.size()), {}});
+      inHeader = true;
+    } else if (line.starts_with(kSectionHeading)) {
+      close(false, "");
+      inHeader = false;
+      open.emplace();
+      open->line = number;
+      ReadHeading(line, *open);
+      open->text = line + "\n";
+    } else if (line.starts_with(kSectionEndStart) && open) {
+      close(true, DigestOfEnd(line));
+    } else if (open) {
+      open->text += line + "\n";
+    } else if (inHeader) {
+      if (const auto file = FingerprintRow(line)) record.sessions.back().files.push_back(*file);
+    }
+  }
+  close(false, "");
+  return record;
+}

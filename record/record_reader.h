@@ -1,0 +1,40 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A record read back: its sessions with the fingerprints they started from, and its sections
+// with their text, their end marker, the answers that led to them and abc as they found it.
+//
+//   RecordedSession    where a session's header is and the files it fingerprinted
+//   RecordedSection    one section as the record holds it
+//   ReadRecord         the whole record
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "record/sections.h"
+
+struct RecordedSession {
+  int line = 0;  // of its heading, from 1
+  std::string time;
+  std::vector<FileFingerprint> files;
+};
+
+struct RecordedSection {
+  int line = 0;           // of its heading, from 1
+  int number = 0;         // as its heading gives it
+  std::string kind;       // "Bacia", ...
+  std::string text;       // from its heading to its end marker, the marker not included
+  bool complete = false;  // the end marker was found
+  std::string digest;     // as the end marker gives it
+  std::optional<std::vector<std::string>> answers;
+  bool abcFound = false;           // the block of abc (or the note of its absence) was found
+  std::optional<std::string> abc;  // abc's bytes, when it existed
+};
+
+struct Record {
+  std::vector<RecordedSession> sessions;
+  std::vector<RecordedSection> sections;
+};
+
+Record ReadRecord(const std::string& text);

@@ -1,0 +1,71 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "record/replay.h"
+
+#include <gtest/gtest.h>
+
+#include "record/record_reader.h"
+
+namespace {
+
+const std::string kSection =
+    "## Seção 4 — Bacia · 2026-12-24 10:00:00 +0000\n"
+    "\n"
+    "| Grandeza | Valor | Unidade |\n"
+    "| --- | --: | --- |\n"
+    "| Vazão Q | 1722.482 | l/s |\n"
+    "\n"
+    "| Nº | D (m) | V (m/s) |  |\n"
+    "| --: | --: | --: | --- |\n"
+    "| 1 | 0.8 | 1.891396 | **adotada** |\n"
+    "\n"
+    "![Curva](m-secao-4.svg)\n";
+
+std::string With(const std::string& from, const std::string& to) {
+  std::string text = kSection;
+  text.replace(text.find(from), from.size(), to);
+  return text;
+}
+
+TEST(ReplayComparison, TheFirstDifferenceIsNamedByItsRowAndColumn) {
+  // The heading (number, time) and the figure's link are not compared.
+  EXPECT_FALSE(FirstDifference(kSection, With("Seção 4 — Bacia · 2026-12-24 10:00:00",
+                                              "Seção 1 — Bacia · 2027-01-01 09:00:00")));
+  EXPECT_FALSE(FirstDifference(kSection, With("m-secao-4.svg", "refeito-secao-1.svg")));
+  EXPECT_EQ(FirstDifference(kSection, With("1722.482", "1722.483")),
+            "«Vazão Q (l/s)»: registrado 1722.482, refeito 1722.483");
+  EXPECT_EQ(FirstDifference(kSection, With("1.891396", "1.891397")),
+            "«1 — V (m/s)»: registrado 1.891396, refeito 1.891397");
+  EXPECT_EQ(FirstDifference(kSection, kSection + "mais\n"),
+            "o cálculo refeito continua além do registrado: «mais»");
+}
+
+TEST(RecordReader, SectionsWithTheirAnswersAbcAndEnd) {
+  const std::string record =
+      "# Memorial de cálculo — sessão de 2026-12-24 10:00:00 +0000\n"
+      "| `abc` | ausente |\n"
+      "## Seção 1 — Bacia · t\n"
+      "### Respostas\n\n````text\n2\n```\n\n````\n\n"
+      "### `abc` no início do cálculo\n\n```text\n  60.0000\n  -0.8000\n```\n"
+      "(o arquivo não termina com fim de linha)\n"
+      "<!-- fim da seção 1 · sha256 abc -->\n"
+      "## Seção 2 — Trecho · t\n"
+      "### Respostas\n\n```text\n3\n```\n";
+  const Record read = ReadRecord(record);
+  ASSERT_EQ(read.sessions.size(), 1u);
+  ASSERT_EQ(read.sessions[0].files.size(), 1u);
+  EXPECT_FALSE(read.sessions[0].files[0].sha256);
+  ASSERT_EQ(read.sections.size(), 2u);
+  const RecordedSection& first = read.sections[0];
+  EXPECT_EQ(first.number, 1);
+  EXPECT_EQ(first.kind, "Bacia");
+  EXPECT_EQ(first.line, 3);
+  EXPECT_TRUE(first.complete);
+  EXPECT_EQ(first.digest, "abc");
+  EXPECT_EQ(first.answers, std::vector<std::string>({"2", "```", ""}));  // a longer fence
+  EXPECT_EQ(first.abc, "  60.0000\n  -0.8000");
+  EXPECT_FALSE(read.sections[1].complete);
+  EXPECT_FALSE(read.sections[1].abcFound);
+}
+
+}  // namespace

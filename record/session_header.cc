@@ -1,0 +1,23 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The header of each session in the record.
+#include "record/markdown.h"
+#include "record/sections.h"
+
+std::string SessionHeader(const SessionStart& start) {
+  std::string text = std::string(kSessionHeading) + start.time + "\n\n";
+  text += TableRow({"Item", "Valor"});
+  text += TableRow({"---", "---"});
+  text += TableRow({"Programa", "drenagem " + start.version});
+  text += TableRow({"Pasta de trabalho", CodeSpan(start.folder)});
+  text += TableRow({"Critérios de projeto", start.criteriaFile.empty()
+                                                ? std::string("padrão do programa")
+                                                : CodeSpan(start.criteriaFile)});
+  text += "\n";
+  text += TableRow({"Arquivo", "SHA-256 no início da sessão"});
+  text += TableRow({"---", "---"});
+  for (const FileFingerprint& file : start.files) {
+    text += TableRow({CodeSpan(file.name), file.sha256 ? "`" + *file.sha256 + "`" : "ausente"});
+  }
+  return text + "\n";
+}

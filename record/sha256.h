@@ -1,0 +1,15 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SHA-256 fingerprints (Nettle) of texts and of the files a session starts from.
+//
+//   Sha256Hex        the digest of bytes, 64 lower-case hexadecimal digits
+//   FileContents     a regular file's bytes, or nothing when it is missing or unreadable
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+std::string Sha256Hex(std::string_view bytes);
+
+std::optional<std::string> FileContents(const std::string& path);

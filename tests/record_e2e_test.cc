@@ -1,0 +1,357 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The calculation record as a reviewer meets it: sessions run with --memorial, their records
+// compared with the golden records of tests/records/ (the date, time, folder and version made
+// fixed), each golden record replayed with --refazer, edited copies caught and named, and the
+// record refused or cut off when the disk or the folder will not take it. The screens, statuses
+// and abc are those of the same session without a record.
+//
+// Where the golden figures come from: the catchments are the worked examples of the FAA and
+// California formulas (Ti 9.222 and 23.490 min, Q 1722.482 and 2536.818 l/s) and the FAA floor
+// (D = 10 m: 5.000 min, 164.556 mm/h, so 41139.000 l/s for 100 ha with C = 0.9, by hand); the
+// gallery, rectangular and trapezoidal trials of D or b = 0.8 m are the sections' worked examples
+// (V 1.891396, 1.599561 and 1.622965 m/s), the gallery ending at the worked example of the end
+// of a reach (A = 40, B = -0.75, C = 0.25, Ti = 15 min: tc 15.881 min, i 65.827 mm/h); the
+// contributions are the driver's worked example (Q 0.5269 m3/s, 526.923 l/s, Ti 15.000 min);
+// the rainfall equation is the series checked in python3 by the option's own tests (A 87.3748).
+// The Froude numbers were worked by hand from the screens' V and h: rectangle
+// 1.599561 / sqrt(9.81 * 0.391) = 0.817 (in the unstable band); the too-small gallery's Qmax
+// and Qp are the capacity of its screen. Regenerate with DRENAGEM_WRITE_GOLDEN=1 only after
+// checking the differences by hand.
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/program_runner.h"
+
+namespace {
+
+const std::string kSeries = "83.5\n112.0\n96.4\n140.2\n78.9\n105.3\n121.7\n99.0\n88.6\n131.8\n";
+const std::string kKept = "  60.0000\r\n  -0.8000\r\n   0.2000\r\n";
+const std::string kEndOfReachExample = "  40.0000\r\n  -0.7500\r\n   0.2500\r\n";
+
+struct RecordedSession {
+  const char* name;  // of the golden record, tests/records/NAME.md
+  const char* abc;   // abc before the session, nullptr for none
+  std::string answers;
+};
+
+const std::vector<RecordedSession>& Sessions() {
+  static const std::vector<RecordedSession> sessions{
+      // option 2, constants typed: the FAA catchment, then the California one
+      {"catchments", nullptr,
+       "2\n1\n60\n-0.8\n0.2\n200\n1\n0.9\n50000\ns\n1000\n3\n0.5\n10\n200000\nN\n4\n"},
+      // option 2, constants kept: 100 ha, beyond the rational method's usual range
+      {"large_catchment", kKept.c_str(), "2\n2\n10\n2\n0.9\n1000000\nN\n4\n"},
+      // option 3, one catchment: a gallery too small, then D = 0.8 m
+      {"gallery", kEndOfReachExample.c_str(),
+       "3\n2\nS\n0.5\n15\n100\n\n0.013\nG\n0.005\n0.3\nS\n0.8\n\n\n\nN\nN\n\n4\n"},
+      // option 3, one catchment, rectangular ditch: Froude in the unstable band
+      {"rectangular", kKept.c_str(),
+       "3\n2\nS\n0.5\n15\n150\n\n0.015\nR\n0.8\n0.005\n\n\n\nN\nN\n\n4\n"},
+      // option 3, three contributions, trapezoidal ditch
+      {"contributions", kKept.c_str(),
+       "3\n2\nN\n3\n0.30\n120\n10\n0.20\n100\n15\n0.10\n130\n8\n\n150\n\n0.015\nT\n0.8\n0.005\n"
+       "\n\n\nN\nN\n\n4\n"},
+      // option 1, then option 4
+      {"rainfall", nullptr, "1\n10\n" + kSeries + "D\n25\n\n4\n"},
+  };
+  return sessions;
+}
+
+std::string SourceFile(const std::string& name) {
+  std::ifstream in(std::string(DRENAGEM_SOURCE_DIR) + "/" + name, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The record with what changes from run to run made fixed.
+std::string Normalised(const std::string& record) {
+  std::string text =
+      std::regex_replace(record, std::regex("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d [+-]\\d{4}"),
+                         "AAAA-MM-DD hh:mm:ss +0000");
+  text = std::regex_replace(text, std::regex("\\| Pasta de trabalho \\| `[^`]*` \\|"),
+                            "| Pasta de trabalho | `PASTA` |");
+  return std::regex_replace(text, std::regex("\\| Programa \\| drenagem [^ |]+ \\|"),
+                            "| Programa | drenagem X.Y.Z |");
+}
+
+ProgramRun RunRecorded(const RecordedSession& session, const ScratchFolder& folder) {
+  if (session.abc != nullptr) folder.Write("abc", session.abc);
+  return RunProgram(session.answers, folder, 60, {}, {"--memorial", "memorial.md"});
+}
+
+ProgramRun Replay(const ScratchFolder& folder, const std::string& record,
+                  const std::vector<std::string>& more = {}) {
+  std::vector<std::string> arguments{"--refazer", record};
+  arguments.insert(arguments.end(), more.begin(), more.end());
+  return RunProgram("", folder, 120, {}, arguments);
+}
+
+// The lines of a replay's report.
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+TEST(CalculationRecord, EachSessionWritesItsGoldenRecordAndTheSameScreens) {
+  const bool write = std::getenv("DRENAGEM_WRITE_GOLDEN") != nullptr;
+  for (const RecordedSession& session : Sessions()) {
+    SCOPED_TRACE(session.name);
+    ScratchFolder plain;
+    if (session.abc != nullptr) plain.Write("abc", session.abc);
+    const ProgramRun without = RunProgram(session.answers, plain);
+    ScratchFolder folder;
+    const ProgramRun with = RunRecorded(session, folder);
+    EXPECT_EQ(with.status, without.status);
+    EXPECT_EQ(with.output, without.output);
+    EXPECT_EQ(folder.Read("abc"), plain.Read("abc"));
+    const std::string golden = std::string("tests/records/") + session.name + ".md";
+    const std::string record = Normalised(folder.Read("memorial.md"));
+    if (write) std::ofstream(std::string(DRENAGEM_SOURCE_DIR) + "/" + golden) << record;
+    EXPECT_EQ(record, SourceFile(golden));
+  }
+}
+
+TEST(CalculationRecord, TheRainfallSectionHasItsFigureBeside) {
+  ScratchFolder folder;
+  ASSERT_EQ(RunRecorded(Sessions().back(), folder).status, 0);
+  const std::string svg = folder.Read("memorial-secao-1.svg");
+  EXPECT_THAT(svg, ::testing::StartsWith("<?xml"));
+  EXPECT_THAT(svg, ::testing::HasSubstr("Duração t (min)"));
+  EXPECT_THAT(svg, ::testing::HasSubstr("Intensidade i (mm/h)"));
+  EXPECT_THAT(svg, ::testing::HasSubstr("202.36 mm/h"));  // i6 of the screen, a fitted point
+  EXPECT_THAT(folder.Read("memorial.md"), ::testing::HasSubstr("](memorial-secao-1.svg)"));
+}
+
+TEST(CalculationRecord, EveryGoldenRecordReplaysEqual) {
+  ScratchFolder folder;
+  std::string all;
+  for (const RecordedSession& session : Sessions()) {
+    all += SourceFile(std::string("tests/records/") + session.name + ".md");
+  }
+  folder.Write("todos.md", all);
+  const ProgramRun run = Replay(folder, "todos.md");
+  EXPECT_EQ(run.status, 0) << run.output;
+  const std::vector<std::string> lines = Lines(run.output);
+  EXPECT_EQ(lines.size(), 7u) << run.output;  // the sections: 2 catchments, then 1 each
+  for (const std::string& line : lines) EXPECT_THAT(line, ::testing::EndsWith(": igual"));
+  EXPECT_EQ(folder.Names(),
+            std::vector<std::string>({"GUMBEL.TXT", "PORC1H.TXT", "PORC6MIN.TXT", "todos.md"}));
+}
+
+struct Edit {
+  const char* what;
+  const char* from;
+  const char* to;
+  const char* said;  // in the section's line
+};
+
+TEST(CalculationRecord, AnEditedRecordIsCaughtAndTheFieldNamed) {
+  const std::string golden = SourceFile("tests/records/catchments.md");
+  const Edit edits[] = {
+      {"a result", "| Vazão Q | 1722.482 | l/s |", "| Vazão Q | 1722.000 | l/s |",
+       "difere em «Vazão Q (l/s)»: registrado 1722.000, refeito 1722.482"},
+      {"an answer", "```text\n2\n1\n60\n-0.8\n0.2\n200\n", "```text\n2\n1\n60\n-0.8\n0.2\n201\n",
+       "difere em «Distância D do ponto mais remoto à entrada (m)»: registrado 200, refeito 201"},
+      {"a check", "| 5.0000 ha | ≤ 80.00 ha | padrão do programa | atende |",
+       "| 5.0000 ha | ≤ 80.00 ha | padrão do programa | NÃO ATENDE |",
+       "registrado NÃO ATENDE, refeito atende"},
+  };
+  for (const Edit& edit : edits) {
+    SCOPED_TRACE(edit.what);
+    const std::size_t at = golden.find(edit.from);
+    ASSERT_NE(at, std::string::npos);
+    std::string edited = golden;
+    edited.replace(at, std::string(edit.from).size(), edit.to);
+    ScratchFolder folder;
+    folder.Write("editado.md", edited);
+    const ProgramRun run = Replay(folder, "editado.md");
+    EXPECT_EQ(run.status, 214);
+    const std::vector<std::string> lines = Lines(run.output);
+    ASSERT_EQ(lines.size(), 2u) << run.output;
+    EXPECT_THAT(lines[0], ::testing::StartsWith("Seção 1 (Bacia, linha 16): editada à mão"));
+    EXPECT_THAT(lines[0], ::testing::HasSubstr(edit.said));
+    EXPECT_EQ(lines[1], "Seção 2 (Bacia, linha 76): igual");
+  }
+}
+
+TEST(CalculationRecord, ASectionCutShortOrATableChangedIsSaid) {
+  const std::string golden = SourceFile("tests/records/catchments.md");
+  ScratchFolder folder;
+  folder.Write("cortado.md", golden.substr(0, golden.rfind("<!-- fim da seção 2")));
+  const ProgramRun cut = Replay(folder, "cortado.md");
+  EXPECT_EQ(cut.status, 214);
+  EXPECT_THAT(Lines(cut.output),
+              ::testing::ElementsAre("Seção 1 (Bacia, linha 16): igual",
+                                     "Seção 2 (Bacia, linha 76): incompleta: falta a marca de fim "
+                                     "da seção"));
+  folder.Write("PORC1H.TXT", folder.Read("PORC1H.TXT") + "\n");
+  folder.Write("todo.md", golden);
+  const ProgramRun changed = Replay(folder, "todo.md");
+  EXPECT_EQ(changed.status, 214);
+  EXPECT_THAT(changed.output, ::testing::HasSubstr("a tabela PORC1H.TXT difere da registrada"));
+}
+
+// The criteria file overrides a limit, and says where the limit came from.
+TEST(CalculationRecord, CriteriaFileOverridesALimitAndNamesItsLine) {
+  ScratchFolder folder;
+  folder.Write("CRITERIOS.toml", "# areas\n[bacia]\narea_maxima = 4\n");
+  const ProgramRun run = RunRecorded(Sessions().front(), folder);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_THAT(folder.Read("memorial.md"),
+              ::testing::HasSubstr("| Área da bacia (método racional) | 5.0000 ha | ≤ 4.00 ha | "
+                                   "`CRITERIOS.toml`, linha 3 | **NÃO ATENDE** (fora do campo "
+                                   "usual do método racional) |"));
+}
+
+TEST(CalculationRecord, AWrongCriteriaFileStopsBeforeAnythingRuns) {
+  struct Case {
+    const char* text;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"[velocidade]\nminima = 0.6\nmaxim = 3\n",
+       "drenagem: CRITERIOS.toml, linha 3, coluna 1: chave desconhecida \"velocidade.maxim\".\n"},
+      {"[galeria]\nenchimento_maximo = \"85\"\n",
+       "drenagem: CRITERIOS.toml, linha 2, coluna 21: \"galeria.enchimento_maximo\" deve ser um "
+       "numero maior que zero.\n"},
+      {"[galeria]\nenchimento_maximo = 120\n",
+       "drenagem: CRITERIOS.toml, linha 2, coluna 21: \"galeria.enchimento_maximo\" deve estar "
+       "entre 0 e 100 (% do diametro).\n"},
+      {"[vala]\nfroude_instavel_de = 1.3\n",
+       "drenagem: CRITERIOS.toml, linha 2, coluna 1: \"vala.froude_instavel_de\" deve ser menor "
+       "que \"vala.froude_instavel_ate\".\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    ScratchFolder folder;
+    folder.Write("CRITERIOS.toml", c.text);
+    const ProgramRun run = RunProgram("2\n", folder, 30, {}, {"--memorial", "memorial.md"});
+    EXPECT_EQ(run.status, 211);
+    EXPECT_EQ(run.output, c.line);
+    EXPECT_FALSE(folder.Exists("memorial.md"));
+  }
+}
+
+TEST(CalculationRecord, ARecordThatCannotBeOpenedIsRefusedBeforeTheMenu) {
+  ScratchFolder folder;
+  mkdir(folder.File("pasta").c_str(), 0755);
+  const ProgramRun directory = RunProgram("4\n", folder, 30, {}, {"--memorial", "pasta"});
+  EXPECT_EQ(directory.status, 212);
+  EXPECT_EQ(directory.output,
+            "drenagem: o memorial pasta nao pode ser aberto: e uma pasta (erro 21 do sistema).\n");
+
+  chmod(folder.Path().c_str(), 0555);
+  std::vector<std::string> unprivileged;
+  if (geteuid() == 0) {
+    unprivileged = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"};
+  }
+  const ProgramRun readOnly =
+      RunProgram("4\n", folder, 30, unprivileged, {"--memorial", "memorial.md"});
+  chmod(folder.Path().c_str(), 0755);
+  EXPECT_EQ(readOnly.status, 212);
+  EXPECT_EQ(readOnly.output,
+            "drenagem: o memorial memorial.md nao pode ser aberto: sem permissao (erro 13 do "
+            "sistema).\n");
+  EXPECT_FALSE(folder.Exists("memorial.md"));
+}
+
+TEST(CalculationRecord, AWriteThatFailsMidSessionEndsItAndLeavesNoSectionLookingComplete) {
+  // A full disk for the header itself: nothing runs.
+  ScratchFolder full;
+  const ProgramRun header = RunProgram("4\n", full, 30, {}, {"--memorial", "/dev/full"});
+  EXPECT_EQ(header.status, 213);
+  EXPECT_EQ(header.output,
+            "drenagem: o memorial /dev/full nao pode ser escrito: disco cheio (erro 28 do "
+            "sistema).\n");
+
+  // A limit on file sizes that lets the header through and cuts the first section.
+  ScratchFolder folder;
+  const ProgramRun run =
+      RunProgram(Sessions().front().answers, folder, 30, {"prlimit", "--fsize=1500", "--"},
+                 {"--memorial", "memorial.md"});
+  EXPECT_EQ(run.status, 213);
+  EXPECT_THAT(run.output, ::testing::EndsWith(
+                              "drenagem: o memorial memorial.md nao pode ser escrito: limite de "
+                              "tamanho de arquivo atingido (erro 27 do sistema).\n"));
+  const std::string record = folder.Read("memorial.md");
+  EXPECT_EQ(record.size(), 1500u);
+  EXPECT_EQ(record.find("<!-- fim da seção"), std::string::npos);
+  const ProgramRun replay = Replay(folder, "memorial.md");
+  EXPECT_EQ(replay.status, 214);
+  EXPECT_THAT(replay.output, ::testing::HasSubstr("incompleta: falta a marca de fim da seção"));
+}
+
+TEST(CalculationRecord, ASignalLeavesEveryCompletedSectionIntact) {
+  ScratchFolder folder;
+  int keys[2];
+  ASSERT_EQ(pipe(keys), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(keys[0], STDIN_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDOUT_FILENO);
+    dup2(nowhere, STDERR_FILENO);
+    close(keys[1]);
+    if (chdir(folder.Path().c_str()) != 0) _exit(126);
+    execl(DRENAGEM_BINARY, DRENAGEM_BINARY, "--memorial", "memorial.md", nullptr);
+    _exit(127);
+  }
+  close(keys[0]);
+  // One catchment completed; the program then waits at the next question, the keyboard open.
+  const std::string answers = "2\n1\n60\n-0.8\n0.2\n200\n1\n0.9\n50000\n";
+  ASSERT_EQ(write(keys[1], answers.data(), answers.size()), static_cast<ssize_t>(answers.size()));
+  for (int k = 0;
+       k < 1000 && folder.Read("memorial.md").find("<!-- fim da seção 1") == std::string::npos;
+       ++k) {
+    usleep(10000);
+  }
+  kill(child, SIGTERM);
+  int status = 0;
+  waitpid(child, &status, 0);
+  close(keys[1]);
+  EXPECT_TRUE(WIFEXITED(status) ? WEXITSTATUS(status) == 143 : WTERMSIG(status) == SIGTERM);
+  const ProgramRun replay = Replay(folder, "memorial.md");
+  EXPECT_EQ(replay.status, 0) << replay.output;
+  EXPECT_EQ(replay.output, "Seção 1 (Bacia, linha 16): igual\n");
+}
+
+TEST(CalculationRecord, TheRecordGrowsAndIsNeverTruncated) {
+  ScratchFolder folder;
+  folder.Write("memorial.md", "Projeto do aeroporto.\n");
+  const RecordedSession& session = Sessions()[1];
+  ASSERT_EQ(RunRecorded(session, folder).status, 0);
+  ASSERT_EQ(RunRecorded(session, folder).status, 0);
+  const std::string record = folder.Read("memorial.md");
+  EXPECT_THAT(record, ::testing::StartsWith("Projeto do aeroporto.\n# Memorial de cálculo"));
+  EXPECT_THAT(record, ::testing::HasSubstr("## Seção 2 — Bacia"));  // numbered on
+  const ProgramRun replay = Replay(folder, "memorial.md");
+  EXPECT_EQ(replay.status, 0) << replay.output;
+}
+
+TEST(CalculationRecord, OptionsWithoutTheirFileAreRefused) {
+  ScratchFolder folder;
+  for (const char* option : {"--memorial", "--criterios", "--refazer"}) {
+    const ProgramRun run = RunProgram("4\n", folder, 30, {}, {option});
+    EXPECT_EQ(run.status, 210);
+    EXPECT_EQ(run.output,
+              std::string("drenagem: falta o nome do arquivo depois de ") + option + ".\n");
+  }
+}
+
+}  // namespace

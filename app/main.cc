@@ -1,6 +1,8 @@
 // Copyright 2026 The drenagem developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // drenagem: hydrological and hydraulic design of airport surface drainage.
+#include <fcntl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <climits>
@@ -11,13 +13,14 @@
 #include <iostream>
 #include <new>
 #include <optional>
+#include <string_view>
 
 #include "app/command_line.h"
+#include "app/main_menu.h"
 #include "app/session_options.h"
 #include "base/console.h"
-#include "base/program_end.h"
 #include "base/line_editor.h"
-#include "app/main_menu.h"
+#include "base/program_end.h"
 #include "base/screen_row.h"
 #include "base/screen_stream.h"
 #include "base/terminal_guard.h"
@@ -45,6 +48,32 @@ int Replay(const std::string& record, const CriteriaInForce& criteria) {
                                          : std::string("/proc/self/exe");
   const ReplaySetup setup{program, criteria.file.empty() ? "" : FullName(criteria.file), "."};
   return ReplayRecord(record, setup, std::cout, std::cerr);
+}
+
+// Where the line editor draws the typed line: the screen when it is the keyboard's terminal too;
+// otherwise (the screen piped to a file or to tee) the keyboard's own terminal, opened for
+// writing. Nothing when that cannot be opened: the terminal's own line mode is used then.
+std::FILE* EditorScreen(bool screenIsTerminal) {
+  if (screenIsTerminal) return stdout;
+  const char* terminal = ttyname(STDIN_FILENO);
+  if (terminal == nullptr) return nullptr;
+  const int fd = open(terminal, O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  std::FILE* screen = fdopen(fd, "w");
+  if (screen == nullptr) close(fd);
+  return screen;
+}
+
+bool TerminalIsDumb() {
+  const char* term = std::getenv("TERM");
+  return term != nullptr && std::string_view(term) == "dumb";
+}
+
+// The stop's line and note written; what was typed ahead is not left for the shell.
+int Stop(Console& console, const ProgramStop& stop) {
+  const int status = EndProgram(console, stop);
+  if (console.Setup().keyboardIsTerminal) tcflush(STDIN_FILENO, TCIFLUSH);
+  return status;
 }
 
 }  // namespace
@@ -91,30 +120,32 @@ int main(int argc, char* argv[]) {
   setup.answerTap = memorial ? &*memorial : nullptr;
   setup.screenIsTerminal = isatty(STDOUT_FILENO) == 1;
   setup.keyboardIsTerminal = isatty(STDIN_FILENO) == 1;
+  setup.screenIsDumb = TerminalIsDumb();
 
-  // Typed at a terminal that also shows the screen, the answers go through the line editor,
-  // which needs the text of the row each prompt is on. Otherwise the screen is standard output
-  // as it stands, and a keyboard that is a terminal keeps the terminal's own line mode.
-  const bool editing = setup.keyboardIsTerminal && setup.screenIsTerminal;
+  // The screen passes through the row it keeps: the line editor redraws the prompt from it,
+  // and a faulty answer is told by its prompt. Typed at a terminal, the answers go through the
+  // line editor, whatever the screen is; otherwise each piped line is echoed.
   ScreenRow row(*output.rdbuf());
-  std::ostream rowScreen(&row);
-  rowScreen.exceptions(output.exceptions());  // a failed write stops the program where it fails
+  std::ostream screen(&row);
+  screen.exceptions(output.exceptions());  // a failed write stops the program where it fails
+  setup.row = &row;
   std::optional<LineEditor> editor;
-  if (editing) {
-    editor.emplace(stdin, stdout, row);
-    setup.typedLines = &*editor;
+  if (setup.keyboardIsTerminal) {
+    if (std::FILE* editorScreen = EditorScreen(setup.screenIsTerminal)) {
+      editor.emplace(stdin, editorScreen, row);
+      setup.typedLines = &*editor;
+    }
   }
-  std::ostream& screen = editing ? rowScreen : static_cast<std::ostream&>(output);
 
   Console console(std::cin, screen, setup);
   try {
     if (memorial) RunMainMenu(console, *memorial);
     RunMainMenu(console);
   } catch (const ProgramStop& stop) {
-    return EndProgram(console, stop);
+    return Stop(console, stop);
   } catch (const std::ios_base::failure&) {
     return kErrDiskWrite;  // a write to a screen that had failed, and said so, before
   } catch (const std::bad_alloc&) {
-    return EndProgram(console, RunTimeErrorStop(kErrOutOfMemory, kOutOfMemory));
+    return Stop(console, RunTimeErrorStop(kErrOutOfMemory, kOutOfMemory));
   }
 }

@@ -9,8 +9,8 @@
 #include <thread>
 
 Keyboard::Keyboard(std::istream& in, std::ostream& screen, bool echo, LineSource* typedLines,
-                   AnswerTap* tap)
-    : in_(in), screen_(screen), echo_(echo), typedLines_(typedLines), tap_(tap) {}
+                   AnswerTap* tap, const ScreenRow* row)
+    : in_(in), screen_(screen), echo_(echo), typedLines_(typedLines), tap_(tap), row_(row) {}
 
 namespace {
 
@@ -40,13 +40,56 @@ PartEnd TakeLinePart(std::streambuf& in, std::string& part) {
 
 }  // namespace
 
+// Only what the program wrote since the last line was taken can be a prompt: the further lines
+// of an answer (empty lines skipped, a series typed under its heading) keep the prompt they had.
+void Keyboard::NotePrompt() {
+  if (row_ == nullptr || row_->Written() == seen_) return;
+  const std::string& row = row_->Text().empty() ? row_->LastRow() : row_->Text();
+  const std::size_t first = row.find_first_not_of(' ');
+  prompt_ =
+      first == std::string::npos ? "" : row.substr(first, row.find_last_not_of(' ') - first + 1);
+}
+
+std::string Keyboard::Place(std::size_t width) const {
+  constexpr std::string_view kAnswerTo = "resposta a \"";
+  constexpr std::string_view kCut = "...";
+  if (prompt_.empty()) return std::string("resposta digitada").substr(0, width);
+  std::string prompt = prompt_;
+  if (kAnswerTo.size() + prompt.size() + 1 > width) {
+    const std::size_t room =
+        width > kAnswerTo.size() + kCut.size() + 1 ? width - kAnswerTo.size() - kCut.size() - 1 : 0;
+    prompt = prompt.substr(0, room) + std::string(kCut);
+  }
+  return (std::string(kAnswerTo) + prompt + "\"").substr(0, width);
+}
+
+void Keyboard::FinishEchoedLine() {
+  if (!EchoRowOpen()) return;
+  std::string part;
+  for (std::size_t echoed = 0; lineOpen_ && echoed < kLongestEchoedRest; echoed += part.size()) {
+    PartEnd end = PartEnd::kEndOfInput;
+    try {
+      end = TakeLinePart(*in_.rdbuf(), part);
+    } catch (const std::ios_base::failure&) {
+      break;  // the keyboard fails on the way out: the row is ended as far as it goes
+    }
+    lineOpen_ = end == PartEnd::kMore;
+    if (!lineOpen_ && !part.empty() && part.back() == '\r') part.pop_back();
+    screen_ << part;
+  }
+  lineOpen_ = false;
+  screen_ << '\n';
+}
+
 bool Keyboard::FetchMore(std::string& buffer) {
   screen_.flush();  // the prompt is on the screen before the program waits
+  NotePrompt();
   if (typedLines_ != nullptr) {  // the line editor has shown the line as it was typed
     std::string typed;
     if (!typedLines_->ReadLine(typed)) StopProgram(kExitEndOfInput, std::string(kEndOfKeyboard));
     if (tap_ != nullptr) tap_->LineTaken(typed, true);
     buffer = typed + "\r\n";
+    if (row_ != nullptr) seen_ = row_->Written();
     return true;
   }
   PartEnd end = PartEnd::kEndOfInput;
@@ -66,6 +109,7 @@ bool Keyboard::FetchMore(std::string& buffer) {
     if (!lineOpen_) screen_ << '\n';
   }
   if (!lineOpen_) buffer += "\r\n";
+  if (row_ != nullptr) seen_ = row_->Written();
   return true;
 }
 
@@ -74,7 +118,8 @@ bool Keyboard::FetchMore(std::string& buffer) {
 
 Console::Console(std::istream& keys, std::ostream& screen, ConsoleSetup setup)
     : screen_(screen),
-      keyboard_(keys, screen, !setup.keyboardIsTerminal, setup.typedLines, setup.answerTap),
+      keyboard_(keys, screen, !setup.keyboardIsTerminal, setup.typedLines, setup.answerTap,
+                setup.row),
       setup_(setup) {}
 
 void Console::WaitMilliseconds(int ms) {
@@ -83,7 +128,8 @@ void Console::WaitMilliseconds(int ms) {
 }
 
 void ClearScreen(Console& console) {
-  console.Screen() << (console.Setup().screenIsTerminal ? "\x1b[2J\x1b[H" : "\f");
+  const bool ansi = console.Setup().screenIsTerminal && !console.Setup().screenIsDumb;
+  console.Screen() << (ansi ? "\x1b[2J\x1b[H" : "\f");
 }
 
 void WriteText(Console& console, std::string_view text) { console.Screen() << text; }

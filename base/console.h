@@ -26,6 +26,7 @@
 
 #include "base/number_text.h"
 #include "base/program_stop.h"
+#include "base/screen_row.h"
 #include "base/terminal.h"
 #include "base/text_source.h"
 
@@ -53,24 +54,39 @@ class AnswerTap {
 // come in parts of at most kKeyboardPart characters, so that a line of any length takes bounded
 // memory; each part is echoed as it is taken, the line end after the last one.
 constexpr std::size_t kKeyboardPart = 4096;
+// When the program stops in the middle of a piped line, the rest of it is echoed up to this
+// length (characters), so that the screen shows the line the stop is about.
+constexpr std::size_t kLongestEchoedRest = std::size_t{1} << 20;
 
 class Keyboard : public TextSource {
  public:
+  // tap, when given, is told of each line taken; row, when given, is the screen's row: the text
+  // of the prompt a line answers is taken there.
   Keyboard(std::istream& in, std::ostream& screen, bool echo, LineSource* typedLines = nullptr,
-           AnswerTap* tap = nullptr);
+           AnswerTap* tap = nullptr, const ScreenRow* row = nullptr);
   // The echo of a line taken in part has not ended its row yet.
   bool EchoRowOpen() const { return echo_ && lineOpen_; }
+  // The rest of a line taken in part echoed (up to kLongestEchoedRest), and its row ended.
+  void FinishEchoedLine();
+  // `resposta a "PROMPT"`: the text the program wrote on the row where the answer began (or,
+  // on an empty row, the row above it), without the blanks around it; cut to width.
+  std::string Place(std::size_t width) const override;
 
  protected:
   bool FetchMore(std::string& buffer) override;
 
  private:
+  void NotePrompt();
+
   std::istream& in_;
   std::ostream& screen_;
   bool echo_;
   LineSource* typedLines_;
   AnswerTap* tap_;
+  const ScreenRow* row_;
   bool lineOpen_ = false;
+  unsigned long long seen_ = 0;  // row_->Written() after the last line was taken
+  std::string prompt_;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -82,6 +98,8 @@ struct ConsoleSetup {
   bool realTimeWaits = true;        // false: timed waits return at once (tests, fuzzing)
   LineSource* typedLines = nullptr; // at a terminal: the line editor the keyboard reads through
   AnswerTap* answerTap = nullptr;   // told of each line the keyboard takes
+  const ScreenRow* row = nullptr;   // the screen's row, for the prompt of a faulty answer
+  bool screenIsDumb = false;        // TERM=dumb: no escape sequences, a clear is a form feed
 };
 
 class Console {
@@ -90,6 +108,7 @@ class Console {
   std::ostream& Screen() { return screen_; }
   TextSource& Keys() { return keyboard_; }
   const Keyboard& KeyboardSource() const { return keyboard_; }
+  Keyboard& KeyboardSource() { return keyboard_; }
   const ConsoleSetup& Setup() const { return setup_; }
   Terminal& Term() { return terminal_; }  // the terminal under the screen and the keyboard
   void WaitMilliseconds(int ms);

@@ -54,6 +54,43 @@ TEST(KeyboardReads, MalformedNumbersStopWithError106) {
   EXPECT_EQ(integer.Status(), 106);
 }
 
+// The note of a malformed number names the prompt it answered: the text on its row, or,
+// for a value typed under a heading (the series of option 1), the heading; lines skipped or
+// values read since keep the prompt they had. On standard error only, after the stop's line.
+TEST(KeyboardReads, AMalformedNumberIsExplainedByItsPrompt) {
+  const auto explanation = [](const std::string& keys, auto&& dialogue) {
+    const ScriptedRun run = RunScripted(keys, dialogue);
+    EXPECT_EQ(run.Status(), 106) << keys;
+    EXPECT_EQ(run.screen.find("drenagem:"), std::string::npos);
+    return run.stop ? run.stop->note : "";
+  };
+  EXPECT_EQ(explanation("2,5\n", [](Console& c) {
+              WriteText(c, "Valor de A = ");
+              ReadRealNumber(c);
+            }),
+            "drenagem: resposta a \"Valor de A =\": \"2,5\" tem virgula; use o ponto.\n");
+  EXPECT_EQ(explanation("\n  \n1e\n", [](Console& c) {
+              WriteText(c, "    N: ");
+              ReadRealNumber(c);
+            }),
+            "drenagem: resposta a \"N:\": \"1e\" nao e um numero.\n");
+  EXPECT_EQ(explanation("10\n20\nx\n", [](Console& c) {
+              WriteLine(c, "Entre com os valores:");
+              for (int k = 0; k < 3; ++k) ReadRealNumber(c);
+            }),
+            "drenagem: resposta a \"Entre com os valores:\": \"x\" tem letras.\n");
+  EXPECT_EQ(explanation("7.5\n", [](Console& c) { ReadIntegerNumber(c); }),
+            "drenagem: resposta digitada: \"7.5\" nao e inteiro.\n");
+  // A long prompt is cut to leave the text and the cause whole, in 80 columns.
+  const std::string prompt(100, 'P');
+  const std::string cut = explanation("1,5\n", [&](Console& c) {
+    WriteText(c, prompt);
+    ReadRealNumber(c);
+  });
+  EXPECT_EQ(cut.size(), 81u);
+  EXPECT_TRUE(cut.ends_with("PPP...\": \"1,5\" tem virgula; use o ponto.\n")) << cut;
+}
+
 TEST(KeyboardReads, AnswersAreWholeLinesComparedExactly) {
   std::vector<std::string> answers;
   const std::string longLine(300, 'x');
@@ -139,12 +176,12 @@ TEST(KeyboardReads, NumbersLongerThan4096CharactersAreMalformed) {
   const ScriptedRun longer = RunScripted(std::string(kLongestNumber, '0') + "1\n",
                                          [](Console& c) { ReadIntegerNumber(c); });
   EXPECT_EQ(longer.Status(), 106);
-  // A number without end: only what is needed is read, and the row of its echo is ended.
-  const ScriptedRun endless = RunScripted(std::string(1 << 20, '9') + "\n",
-                                          [](Console& c) { ReadRealNumber(c); });
+  // A number without end: only what is needed is read, but the screen shows the whole line
+  // the error is about, as it was typed, then the error on a row of its own.
+  const std::string nines(1 << 20, '9');
+  const ScriptedRun endless = RunScripted(nines + "\n", [](Console& c) { ReadRealNumber(c); });
   EXPECT_EQ(endless.Status(), 106);
-  EXPECT_THAT(endless.screen,
-              MatchesRegex("9{8192}\nRuntime error 106 at [0-9A-F]{4}:[0-9A-F]{4}\\.\n"));
+  EXPECT_TRUE(endless.screen == nines + "\n" + endless.stop->line) << endless.screen.size();
 }
 
 // A stream whose reading fails as a device or the memory would.
@@ -324,8 +361,11 @@ TEST_F(FileReads, FailuresAreRunTimeErrors) {
   std::filesystem::create_directory("folder");
   EXPECT_EQ(codeOf([] { TextFile folder("folder", kTestSite); }), 5);
   EXPECT_EQ(codeOf([] { TextFile path("nowhere/file", kTestSite); }), 2);
-  folder_.Write("bad", "2,5\r\n");
-  EXPECT_EQ(codeOf([] { ReadValues("bad", 1); }), 106);
+  folder_.Write("bad", "1\r\n\r\n 2,5\r\n");
+  const ScriptedRun bad = RunScripted("", [](Console&) { ReadValues("bad", 2); });
+  EXPECT_EQ(bad.Status(), 106);
+  ASSERT_TRUE(bad.stop);
+  EXPECT_EQ(bad.stop->note, "drenagem: bad, linha 3: \"2,5\" tem virgula; use o ponto.\n");
 }
 
 }  // namespace

@@ -2,11 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/dialogue_input.h"
 
-namespace {
-
-template <typename Accept>
 double ReadAcceptedReal(Console& console, std::string_view prompt, std::string_view refusal,
-                        Accept accept) {
+                        bool (*accept)(double)) {
   for (;;) {
     WriteText(console, prompt);
     const double value = ReadRealNumber(console);
@@ -14,8 +11,6 @@ double ReadAcceptedReal(Console& console, std::string_view prompt, std::string_v
     WriteLine(console, refusal);
   }
 }
-
-}  // namespace
 
 double ReadPositiveReal(Console& console, std::string_view prompt, std::string_view refusal) {
   return ReadAcceptedReal(console, prompt, refusal, [](double x) { return x > 0; });

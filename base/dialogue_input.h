@@ -10,6 +10,10 @@
 
 #include "base/console.h"
 
+// A real number that accept takes.
+double ReadAcceptedReal(Console& console, std::string_view prompt, std::string_view refusal,
+                        bool (*accept)(double));
+
 // A real number > 0.
 double ReadPositiveReal(Console& console, std::string_view prompt, std::string_view refusal);
 

@@ -3,9 +3,12 @@
 // The line editor: GNU readline with a key map of its own.
 #include "base/line_editor.h"
 
+#include <langinfo.h>
 #include <poll.h>
+#include <signal.h>
 
 #include <cstdlib>
+#include <string_view>
 
 // readline's header needs stdio's FILE first.
 #include <readline/history.h>
@@ -20,6 +23,10 @@ constexpr int kSequenceWaitMs = 100;
 constexpr int kHistoryLength = 500;
 constexpr int kEmacsMode = 1;  // readline's editing mode for the key map set here
 
+// The second byte of Alt and a key comes with the Esc, in the same write: a byte already there
+// right after an Esc is taken as that (this many milliseconds).
+constexpr int kAltKeyWaitMs = 0;
+
 // The next key, or -1 when none comes within ms milliseconds.
 int NextKeyWithin(int ms) {
   if (rl_pending_input == 0) {
@@ -28,6 +35,12 @@ int NextKeyWithin(int ms) {
   }
   const int key = rl_read_key();
   return key < 0 ? -1 : key;
+}
+
+// A byte is waiting to be read at once.
+bool NextByteIsThere() {
+  pollfd ready{fileno(rl_instream), POLLIN, 0};
+  return poll(&ready, 1, kAltKeyWaitMs) == 1;
 }
 
 // What the key whose sequence ends in `final` does (ESC [ parameter final, or ESC O final).
@@ -78,16 +91,19 @@ int RunControlSequence() {
   }
 }
 
-// The Esc key erases the whole line; the sequences that begin with ESC are other keys.
+// The Esc key erases the whole line; the sequences that begin with ESC are other keys, and ESC
+// with any other byte sent together is Alt and a key, which types nothing.
 int EscapeKey(int, int) {
+  const bool together = rl_pending_input != 0 || NextByteIsThere();
   const int next = NextKeyWithin(kSequenceWaitMs);
   if (next == '[') return RunControlSequence();
   if (next == 'O') {
     const int final = NextKeyWithin(kSequenceWaitMs);
     return final < 0 ? 0 : RunKeypadSequence(final);
   }
+  if (together) return 0;  // Alt and a key
   rl_kill_full_line(1, kEscape);
-  if (next >= 0) rl_execute_next(next);  // Esc, then a key typed right after it
+  if (next >= 0) rl_execute_next(next);  // Esc, then a key typed after it
   return 0;
 }
 
@@ -96,13 +112,21 @@ void Bind(Keymap keys, int key, rl_command_func_t* command) {
   keys[key].function = command;
 }
 
-// Printable characters (any byte from 128 up as well, for the terminal's own character set)
-// are typed; the keys above do what they say; every other key is unbound.
+// Whether the locale's character set has characters above 127 for the editor to edit whole: not
+// the C or POSIX locale (ASCII), where the bytes of a UTF-8 letter would be erased one by one
+// and leave on the line a byte that the screen does not show.
+int RingTheBell(int, int) { return rl_ding(); }
+
+bool LocaleHasBytesAbove127() { return std::string_view(nl_langinfo(CODESET)) != "ANSI_X3.4-1968"; }
+
+// Printable characters (and the bytes from 128 up, for the terminal's own character set, where
+// the locale has characters there; otherwise they ring the bell) are typed; the keys above do
+// what they say; every other key is unbound. The bytes from 128 up follow the locale of the
+// moment the editor is made.
 Keymap EditingKeys() {
   static const Keymap keys = [] {
     const Keymap map = rl_make_bare_keymap();
     for (int c = 32; c < 127; ++c) Bind(map, c, rl_insert);
-    for (int c = 128; c < 256; ++c) Bind(map, c, rl_insert);
     Bind(map, '\r', rl_newline);
     Bind(map, '\n', rl_newline);
     Bind(map, 127, rl_rubout);
@@ -112,6 +136,8 @@ Keymap EditingKeys() {
     Bind(map, kEscape, EscapeKey);
     return map;
   }();
+  const bool above127 = LocaleHasBytesAbove127();
+  for (int c = 128; c < 256; ++c) Bind(keys, c, above127 ? rl_insert : RingTheBell);
   return keys;
 }
 
@@ -129,6 +155,30 @@ void Configure() {
   for (const auto& setting : kSettings) rl_variable_bind(setting[0], setting[1]);
   rl_editing_mode = kEmacsMode;
   rl_set_keymap(EditingKeys());
+}
+
+// Back from a stop (Ctrl-Z, then fg): the shell has written on the screen meanwhile, so the
+// prompt row is drawn again, with what was typed, on the row the cursor is on.
+volatile sig_atomic_t gContinued = 0;
+
+void NoteContinued(int) { gContinued = 1; }
+
+int RedrawAfterStop() {
+  if (gContinued == 0) return 0;
+  gContinued = 0;
+  rl_forced_update_display();
+  return 0;
+}
+
+// The stop key reaches readline as SIGTSTP, which interrupts its read and calls the hook once
+// the program goes on; reads elsewhere go on through a SIGCONT (SA_RESTART).
+void RedrawAfterStops() {
+  struct sigaction action {};
+  action.sa_handler = NoteContinued;
+  action.sa_flags = SA_RESTART;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGCONT, &action, nullptr);
+  rl_signal_event_hook = RedrawAfterStop;
 }
 
 // Earlier answers for Up and Down: each non-empty one, once when typed twice in a row.
@@ -151,10 +201,12 @@ LineEditor::LineEditor(std::FILE* keys, std::FILE* screen, ScreenRow& row)
   Configure();
   using_history();
   stifle_history(kHistoryLength);
+  RedrawAfterStops();
 }
 
 bool LineEditor::ReadLine(std::string& line) {
   rl_already_prompted = 1;  // the prompt is on the screen, written by the program
+  gContinued = 0;           // a stop before this line left nothing to redraw
   char* typed = readline(row_.Text().c_str());
   std::fflush(screen_);
   if (typed == nullptr) return false;

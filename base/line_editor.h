@@ -18,8 +18,9 @@
 // memory only); Ctrl-D on an empty line is the end of the keyboard input (inside a line it
 // deletes, as Delete does). Any other key that sends an escape sequence (function keys, keys
 // with Ctrl or Alt) is dropped whole; the keypad's digits and signs are typed as such; other
-// control keys ring the bell. No configuration file is read. There is one line editor in the
-// process.
+// control keys ring the bell, and so do the bytes above 127 in the C locale, which cannot edit
+// them. After a stop (Ctrl-Z) and fg the prompt row is drawn again with what was typed. No
+// configuration file is read. There is one line editor in the process.
 class LineEditor : public LineSource {
  public:
   LineEditor(std::FILE* keys, std::FILE* screen, ScreenRow& row);

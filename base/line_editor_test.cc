@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <clocale>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -68,7 +69,8 @@ TEST_F(TypedAnswers, KeysThatCorrectTheLine) {
     const char* line;
   };
   const Case cases[] = {
-      {"55\x1b" "100\r", "100"},                        // Esc erases the whole line
+      {"55\x1b" "100\r", "5500"},                       // Alt and 1 (sent together) type nothing
+      {"12\x1b\x7f" "3\r", "123"},                      // nor does Alt and Backspace
       {"123\x15" "7\r", "7"},                           // so does Ctrl-U
       {"0.6\x1b[D\x1b[D\x1b[D-\r", "-0.6"},             // Left
       {"12\x7f" "0\r", "10"},                           // Backspace, as DEL ...
@@ -86,6 +88,27 @@ TEST_F(TypedAnswers, KeysThatCorrectTheLine) {
       {"\n", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(Answer("Valor de A = ", c.keys), c.line) << c.keys;
+}
+
+// In the C locale, whose character set is ASCII, the two bytes of a UTF-8 letter cannot be
+// edited as one character, so they are refused (the bell) and never reach the line, which then
+// holds what the screen shows.
+TEST_F(TypedAnswers, InTheCLocaleBytesAbove127AreRefused) {
+  const std::string before = setlocale(LC_CTYPE, nullptr);
+  const char* const allBefore = getenv("LC_ALL");
+  const std::string all = allBefore == nullptr ? "" : allBefore;
+  setenv("LC_ALL", "C", 1);  // the editor takes its locale from the environment, as readline does
+  editor_.emplace(keys_, screen_, row_);
+  EXPECT_EQ(Answer("Valor de A = ", "5\xC3\xA1\r"), "5");
+  EXPECT_EQ(shown_.find('\xC3'), std::string::npos);
+  EXPECT_EQ(Answer("Valor de A = ", "5\xC3\xA1\x7f\r"), "");
+  EXPECT_EQ(Answer("Valor de A = ", "5\xC3\xA1\x7f\x7f" "7\r"), "7");
+  if (allBefore == nullptr) {
+    unsetenv("LC_ALL");
+  } else {
+    setenv("LC_ALL", all.c_str(), 1);
+  }
+  setlocale(LC_CTYPE, before.c_str());
 }
 
 TEST_F(TypedAnswers, TheProgramsPromptIsNotWrittenAgain) {
@@ -110,6 +133,7 @@ TEST_F(TypedAnswers, CtrlDOnAnEmptyLineIsTheEndOfTheKeyboard) {
 
 // An Esc alone is told from the start of a key's sequence by the pause after it.
 TEST_F(TypedAnswers, AnEscAloneErasesTheLine) {
+  EXPECT_EQ(Answer("N: ", "55\x1b", "100\r"), "100");
   EXPECT_EQ(Answer("N: ", "55\x1b", "[D9\r"), "[D9");  // after the pause, not a Left key
 }
 

@@ -9,7 +9,7 @@
 int EndProgram(Console& console, const ProgramStop& stop) {
   if (stop.screenFailed) return stop.status;
   try {
-    if (console.KeyboardSource().EchoRowOpen()) EndLine(console);
+    console.KeyboardSource().FinishEchoedLine();
     console.Screen() << stop.line << std::flush;
     if (!stop.note.empty()) std::cerr << stop.note << std::flush;
     return stop.status;

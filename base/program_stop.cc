@@ -18,6 +18,12 @@ ProgramStop RunTimeErrorStop(int code, ErrorSite where) {
 
 void RunTimeError(int code, ErrorSite where) { throw RunTimeErrorStop(code, where); }
 
+void RunTimeError(int code, ErrorSite where, std::string note) {
+  ProgramStop stop = RunTimeErrorStop(code, where);
+  stop.note = std::move(note);
+  throw stop;
+}
+
 int OpenErrorCode(int err) {
   switch (err) {
     case ENOENT: return kErrFileNotFound;

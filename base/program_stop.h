@@ -53,8 +53,10 @@ struct ErrorSite {
   std::uint16_t offset;
 };
 
-// "Runtime error NNN at SSSS:OOOO." and the code as exit status.
+// "Runtime error NNN at SSSS:OOOO." and the code as exit status; the note, when given, is the
+// line standard error shows after it (what was wrong).
 [[noreturn]] void RunTimeError(int code, ErrorSite where);
+[[noreturn]] void RunTimeError(int code, ErrorSite where, std::string note);
 ProgramStop RunTimeErrorStop(int code, ErrorSite where);
 
 // Run-time error codes.

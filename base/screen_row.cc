@@ -25,6 +25,7 @@ int ScreenRow::sync() { return terminal_.pubsync(); }
 // ESC [ parameters final is a control sequence; ESC and one other character an escape of its
 // own. Only the cursor moves (final H or f) change the row.
 void ScreenRow::Track(char c) {
+  ++written_;
   const auto code = static_cast<unsigned char>(c);
   switch (escape_) {
     case Escape::kStarted:
@@ -33,7 +34,10 @@ void ScreenRow::Track(char c) {
     case Escape::kControlSequence:
       if (code >= 0x40 && code <= 0x7E) {
         escape_ = Escape::kNone;
-        if (c == 'H' || c == 'f') row_.clear();
+        if (c == 'H' || c == 'f') {
+          row_.clear();
+          lastRow_.clear();
+        }
       }
       return;
     case Escape::kNone:
@@ -41,11 +45,17 @@ void ScreenRow::Track(char c) {
   }
   if (c == '\x1b') {
     escape_ = Escape::kStarted;
-  } else if (c == '\n' || c == '\r' || c == '\f') {
+  } else if (c == '\n') {
+    lastRow_ = row_;
     row_.clear();
+  } else if (c == '\r') {
+    row_.clear();
+  } else if (c == '\f') {
+    row_.clear();
+    lastRow_.clear();
   } else if (c == '\b') {
     if (!row_.empty()) row_.pop_back();
-  } else if (code >= 0x20 && code != 0x7F) {
+  } else if (code >= 0x20 && code != 0x7F && row_.size() < kLongestRow) {
     row_ += c;
   }
 }

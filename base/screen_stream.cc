@@ -56,15 +56,16 @@ ScreenStream::ScreenStream(int fd) : std::ostream(nullptr), buffer_(fd) {
   exceptions(std::ios::badbit);  // what the buffer throws leaves the write that failed
 }
 
+// Within 80 columns for any error number of up to three digits.
 std::string ScreenFailureLine(int err) {
   const char* what = "falha do sistema";
   switch (err) {
     case ENOSPC: what = "disco cheio"; break;
-    case EDQUOT: what = "cota de disco esgotada"; break;
-    case EFBIG: what = "limite de tamanho de arquivo atingido"; break;
-    case EIO: what = "falha de entrada e saida"; break;
+    case EDQUOT: what = "cota de disco"; break;
+    case EFBIG: what = "arquivo grande demais"; break;
+    case EIO: what = "falha de E/S"; break;
     case EPIPE: what = "a saida foi fechada"; break;
-    case EBADF: what = "a saida padrao nao esta aberta"; break;
+    case EBADF: what = "saida padrao fechada"; break;
     default: break;
   }
   return std::string("drenagem: erro ao escrever na tela: ") + what + " (erro " +

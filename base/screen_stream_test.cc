@@ -88,10 +88,13 @@ TEST(Screen, AFailedWriteStopsTheProgramThenAndThereAndOnce) {
 
 TEST(Screen, TheFailureLineNamesTheCause) {
   EXPECT_EQ(ScreenFailureLine(EFBIG),
-            "drenagem: erro ao escrever na tela: limite de tamanho de arquivo atingido (erro 27 do "
+            "drenagem: erro ao escrever na tela: arquivo grande demais (erro 27 do "
             "sistema).\n");
-  EXPECT_EQ(ScreenFailureLine(EIO), "drenagem: erro ao escrever na tela: falha de entrada e saida (erro 5 do sistema).\n");
+  EXPECT_EQ(ScreenFailureLine(EIO), "drenagem: erro ao escrever na tela: falha de E/S (erro 5 do sistema).\n");
   EXPECT_EQ(ScreenFailureLine(EPERM), "drenagem: erro ao escrever na tela: falha do sistema (erro 1 do sistema).\n");
+  for (int err = 0; err < 1000; ++err) {
+    EXPECT_LE(ScreenFailureLine(err).size(), 80u + 1) << err;  // 80 columns and the line end
+  }
 }
 
 }  // namespace

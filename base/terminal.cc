@@ -26,27 +26,57 @@ std::optional<TerminalSize> Terminal::ReportedSize() const {
 
 bool Terminal::SpeaksUtf8() const { return std::string_view(nl_langinfo(CODESET)) == "UTF-8"; }
 
+namespace {
+
+// The signals held back from HoldResizes to ReleaseResizes.
+sigset_t HeldSignals() {
+  sigset_t held;
+  sigemptyset(&held);
+  sigaddset(&held, SIGWINCH);
+  sigaddset(&held, SIGTSTP);
+  return held;
+}
+
+}  // namespace
+
 void Terminal::HoldResizes() {
-  sigset_t resize;
-  sigemptyset(&resize);
-  sigaddset(&resize, SIGWINCH);
-  pthread_sigmask(SIG_BLOCK, &resize, &signalsBefore_);
+  const sigset_t held = HeldSignals();
+  pthread_sigmask(SIG_BLOCK, &held, &signalsBefore_);
 }
 
 void Terminal::ReleaseResizes() { pthread_sigmask(SIG_SETMASK, &signalsBefore_, nullptr); }
 
-bool Terminal::WaitForResize(Deadline until) {
-  sigset_t resize;
-  sigemptyset(&resize);
-  sigaddset(&resize, SIGWINCH);
+Terminal::WaitEnd Terminal::WaitForResize(Deadline until) {
+  const sigset_t held = HeldSignals();
   for (Deadline now = std::chrono::steady_clock::now(); now < until;
        now = std::chrono::steady_clock::now()) {
     const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(until - now).count();
     const timespec timeout{static_cast<time_t>(left / 1000000000),
                            static_cast<long>(left % 1000000000)};
-    if (sigtimedwait(&resize, nullptr, &timeout) == SIGWINCH) return true;
+    const int signal = sigtimedwait(&held, nullptr, &timeout);
+    if (signal == SIGWINCH) return WaitEnd::kResize;
+    if (signal == SIGTSTP) return WaitEnd::kStopKey;
   }
-  return false;
+  return WaitEnd::kDeadline;
+}
+
+// The stop key's own action, SIGTSTP's default, raised while it is held back and let through.
+// A program in a process group without a shell to continue it (an orphaned one) is not stopped.
+std::chrono::steady_clock::duration Terminal::StopUntilContinued() {
+  const auto before = std::chrono::steady_clock::now();
+  struct sigaction stop {};
+  struct sigaction previous {};
+  stop.sa_handler = SIG_DFL;
+  sigemptyset(&stop.sa_mask);
+  sigaction(SIGTSTP, &stop, &previous);
+  sigset_t stopKey;
+  sigemptyset(&stopKey);
+  sigaddset(&stopKey, SIGTSTP);
+  raise(SIGTSTP);
+  pthread_sigmask(SIG_UNBLOCK, &stopKey, nullptr);  // stopped here until continued
+  pthread_sigmask(SIG_BLOCK, &stopKey, nullptr);
+  sigaction(SIGTSTP, &previous, nullptr);
+  return std::chrono::steady_clock::now() - before;
 }
 
 void Terminal::NoteGraphicsOnScreen(bool shown) { ::NoteGraphicsOnScreen(shown); }

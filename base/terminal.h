@@ -33,12 +33,17 @@ class Terminal {
   std::optional<TerminalSize> ReportedSize() const;
   // True when the locale's character set (LC_CTYPE) is UTF-8.
   bool SpeaksUtf8() const;
-  // From HoldResizes to ReleaseResizes a resize (SIGWINCH) is held back for WaitForResize; one
-  // still held back at the release is dropped.
+  // From HoldResizes to ReleaseResizes a resize (SIGWINCH) and the stop key (Ctrl-Z, SIGTSTP)
+  // are held back for WaitForResize; a resize still held back at the release is dropped, a stop
+  // then takes place.
   void HoldResizes();
   void ReleaseResizes();
-  // Waits until the deadline or a resize held back; true for a resize.
-  bool WaitForResize(Deadline until);
+  // Waits until the deadline, a resize or the stop key held back.
+  enum class WaitEnd { kDeadline, kResize, kStopKey };
+  WaitEnd WaitForResize(Deadline until);
+  // Stops the program as the stop key does when nothing holds it back, once the caller has given
+  // the screen back; returns when it goes on (fg), with the time it was stopped.
+  std::chrono::steady_clock::duration StopUntilContinued();
   // Whether graphics cover the screen: a signal that ends the program then clears it.
   void NoteGraphicsOnScreen(bool shown);
   // The echo of the keyboard (standard input) off while the result lives, when it is a

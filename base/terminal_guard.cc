@@ -8,20 +8,24 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cstdlib>
+
 namespace {
 
 constexpr std::string_view kOverCard = "\x1b[0m\x1b[?25h\x1b[2J\x1b[H";
 constexpr std::string_view kOverText = "\x1b[0m\x1b[?25h\r\n";
+constexpr std::string_view kOverDumbText = "\r\n";
 
 // The signal handler's state.
 int gKeyboard = -1;  // a terminal, or -1
 int gScreen = -1;    // a terminal, or -1
 termios gKeyboardSettings{};
 volatile sig_atomic_t gGraphicsOnScreen = 0;
+bool gScreenIsDumb = false;
 
 void GiveTerminalBackAndEnd(int signal) {
   if (gScreen >= 0) {
-    const std::string_view text = TerminalGivenBack(gGraphicsOnScreen != 0);
+    const std::string_view text = TerminalGivenBack(gGraphicsOnScreen != 0, gScreenIsDumb);
     const ssize_t written = write(gScreen, text.data(), text.size());
     static_cast<void>(written);  // nothing more can be done about a screen that is gone
   }
@@ -34,7 +38,8 @@ void GiveTerminalBackAndEnd(int signal) {
 
 }  // namespace
 
-std::string_view TerminalGivenBack(bool graphicsOnScreen) {
+std::string_view TerminalGivenBack(bool graphicsOnScreen, bool dumb) {
+  if (dumb) return kOverDumbText;
   return graphicsOnScreen ? kOverCard : kOverText;
 }
 
@@ -43,6 +48,8 @@ void NoteGraphicsOnScreen(bool shown) { gGraphicsOnScreen = shown ? 1 : 0; }
 void GuardTerminal(int keyboard, int screen) {
   gKeyboard = isatty(keyboard) == 1 && tcgetattr(keyboard, &gKeyboardSettings) == 0 ? keyboard : -1;
   gScreen = isatty(screen) == 1 ? screen : -1;
+  const char* term = std::getenv("TERM");
+  gScreenIsDumb = term != nullptr && std::string_view(term) == "dumb";
   struct sigaction action {};
   action.sa_handler = GiveTerminalBackAndEnd;
   sigemptyset(&action.sa_mask);

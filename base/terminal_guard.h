@@ -27,5 +27,6 @@ void GuardTerminal(int keyboard, int screen);
 void NoteGraphicsOnScreen(bool shown);
 
 // Colours reset and cursor shown; the screen cleared when the card covers it, otherwise the
-// cursor put on a fresh row.
-std::string_view TerminalGivenBack(bool graphicsOnScreen);
+// cursor put on a fresh row. A dumb terminal (TERM=dumb) takes no escape sequences: the fresh
+// row alone.
+std::string_view TerminalGivenBack(bool graphicsOnScreen, bool dumb = false);

@@ -67,6 +67,7 @@ TEST_F(SignalledChild, ASignalIgnoredWhenTheProgramStartsStaysIgnored) {
 TEST(TerminalGuard, WhatTheScreenIsGivenBack) {
   EXPECT_EQ(TerminalGivenBack(false), "\x1b[0m\x1b[?25h\r\n");
   EXPECT_EQ(TerminalGivenBack(true), "\x1b[0m\x1b[?25h\x1b[2J\x1b[H");
+  EXPECT_EQ(TerminalGivenBack(false, true), "\r\n");  // TERM=dumb: no escape sequences
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <optional>
 
+#include "base/number_fault.h"
 #include "base/number_text.h"
 
 namespace {
@@ -39,12 +40,14 @@ int TextSource::Peek() {
 }
 
 void TextSource::Advance() {
-  if (position_ < buffer_.size()) ++position_;
+  if (position_ >= buffer_.size()) return;
+  if (buffer_[position_] == '\n') ++line_;
+  ++position_;
 }
 
 // Opened without waiting (a FIFO's open would wait for a writer), looked at, and only a regular
 // file is read, in blocking mode again.
-TextFile::TextFile(const std::string& name, ErrorSite where) : where_(where) {
+TextFile::TextFile(const std::string& name, ErrorSite where) : where_(where), name_(name) {
   const int fd = open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) RunTimeError(OpenErrorCode(errno), where_);
   struct stat info {};
@@ -77,6 +80,14 @@ void TextFile::Close() {
   if (std::fclose(file) != 0) RunTimeError(kErrDiskRead, where_);
 }
 
+std::string TextFile::Place(std::size_t width) const {
+  std::string place = name_ + ", linha " + std::to_string(Line());
+  if (place.size() > width) place = name_;  // the name alone, on a narrow line
+  return place.substr(0, width);
+}
+
+bool TextFile::AtPhysicalEnd() { return Peek() == kEndOfInput && !sawCode26_; }
+
 bool TextFile::FetchMore(std::string& buffer) {
   if (sawEnd_ || file_ == nullptr) return false;
   char chunk[4096];
@@ -91,6 +102,7 @@ bool TextFile::FetchMore(std::string& buffer) {
   if (eof != std::string::npos) {
     buffer.resize(eof);
     sawEnd_ = true;
+    sawCode26_ = true;
   }
   return !buffer.empty();
 }
@@ -101,9 +113,10 @@ bool TextFile::FetchMore(std::string& buffer) {
 namespace {
 
 // The text of the next number: separators (codes up to 32) skipped, then the characters up to
-// the next separator. Empty at the end of input; nothing when it is longer than kLongestNumber,
-// and then no more of it is taken.
-std::optional<std::string> NumberText(TextSource& source) {
+// the next separator. Empty at the end of input. A text longer than kLongestNumber is cut there,
+// tooLong set, and no more of it is taken.
+std::string NumberText(TextSource& source, bool& tooLong) {
+  tooLong = false;
   int c = source.Peek();
   while (c != kEndOfInput && c <= 32) {
     source.Advance();
@@ -111,7 +124,10 @@ std::optional<std::string> NumberText(TextSource& source) {
   }
   std::string text;
   while (c != kEndOfInput && c > 32) {
-    if (text.size() == kLongestNumber) return std::nullopt;
+    if (text.size() == kLongestNumber) {
+      tooLong = true;
+      return text;
+    }
     text += static_cast<char>(c);
     source.Advance();
     c = source.Peek();
@@ -119,21 +135,34 @@ std::optional<std::string> NumberText(TextSource& source) {
   return text;
 }
 
-}  // namespace
-
-double ReadReal(TextSource& source) {
-  const std::optional<std::string> text = NumberText(source);
-  if (text && text->empty()) return 0;
-  const std::optional<double> value = text ? ParseReal(*text) : std::nullopt;
-  if (!value) RunTimeError(kErrInvalidNumber, kMalformedReal);
-  return *value;
+// The stop for a malformed number, with the line that says what was wrong and where.
+[[noreturn]] void RefuseNumber(TextSource& source, const std::string& text, bool tooLong,
+                               NumberSyntax syntax, ErrorSite where) {
+  const NumberFault fault = FaultOfNumber(text, syntax, tooLong);
+  RunTimeError(kErrInvalidNumber, where, MalformedNumberLine(text, fault, [&](std::size_t width) {
+                 return source.Place(width);
+               }));
 }
 
+}  // namespace
+
+std::optional<double> ReadRealIfAny(TextSource& source) {
+  bool tooLong = false;
+  const std::string text = NumberText(source, tooLong);
+  if (text.empty()) return std::nullopt;
+  const std::optional<double> value = tooLong ? std::nullopt : ParseReal(text);
+  if (!value) RefuseNumber(source, text, tooLong, NumberSyntax::kReal, kMalformedReal);
+  return value;
+}
+
+double ReadReal(TextSource& source) { return ReadRealIfAny(source).value_or(0); }
+
 std::int32_t ReadInteger(TextSource& source) {
-  const std::optional<std::string> text = NumberText(source);
-  if (text && text->empty()) return 0;
-  const std::optional<std::int32_t> value = text ? ParseInteger(*text) : std::nullopt;
-  if (!value) RunTimeError(kErrInvalidNumber, kMalformedInteger);
+  bool tooLong = false;
+  const std::string text = NumberText(source, tooLong);
+  if (text.empty()) return 0;
+  const std::optional<std::int32_t> value = tooLong ? std::nullopt : ParseInteger(text);
+  if (!value) RefuseNumber(source, text, tooLong, NumberSyntax::kInteger, kMalformedInteger);
   return *value;
 }
 

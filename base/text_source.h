@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Text read character by character: the keyboard and the data files alike.
 //
-//   Sources   TextSource (a current line and a position in it), TextFile
-//   Reading   ReadReal, ReadInteger, ReadChar, ReadText, SkipLine
+//   Sources   TextSource (a current line and a position in it, and where its text comes from),
+//             TextFile
+//   Reading   ReadReal, ReadRealIfAny, ReadInteger, ReadChar, ReadText, SkipLine
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "base/program_stop.h"
@@ -26,6 +28,10 @@ class TextSource {
   virtual ~TextSource() = default;
   int Peek();      // next character (0..255), fetching more input when the line is used up
   void Advance();  // step over the character Peek gave
+  int Line() const { return line_; }  // of the position, from 1: the line feeds passed, plus 1
+  // Where the text at the position comes from, for a message about it, at most width
+  // characters: a file and its line, or the prompt a typed answer follows.
+  virtual std::string Place(std::size_t width) const = 0;
 
  protected:
   // Replaces the used-up buffer with the next part of the input; false at the end of input.
@@ -35,6 +41,7 @@ class TextSource {
   std::string buffer_;
   std::size_t position_ = 0;
   bool ended_ = false;
+  int line_ = 1;
 };
 
 // A text file opened for reading by its bare name. Code 26 or the physical end of the file is
@@ -49,6 +56,10 @@ class TextFile : public TextSource {
   TextFile(const TextFile&) = delete;
   TextFile& operator=(const TextFile&) = delete;
   void Close();  // closing twice is harmless
+  std::string Place(std::size_t width) const override;  // "NAME, linha L"
+  // Nothing follows the position but the physical end of the file (no code 26): a number just
+  // read there may have been cut short, since every line this program's files hold is ended.
+  bool AtPhysicalEnd();
 
  protected:
   bool FetchMore(std::string& buffer) override;
@@ -56,16 +67,21 @@ class TextFile : public TextSource {
  private:
   std::FILE* file_ = nullptr;
   bool sawEnd_ = false;
+  bool sawCode26_ = false;
   ErrorSite where_;
+  std::string name_;
 };
 
 // ---------------------------------------------------------------------------------------------
 // Reading, from the keyboard or a text file.
 
 // A number is the next text between separators (codes up to 32), in the syntax of ParseReal
-// or ParseInteger. A malformed number, or one longer than kLongestNumber, is run-time error 106;
-// at the end of input the value is 0.
+// or ParseInteger. A malformed number, or one longer than kLongestNumber, is run-time error 106,
+// with a line for standard error that names the source's place, the text and its likely fault
+// (see base/number_fault.h); at the end of input the value is 0.
 double ReadReal(TextSource& source);
+// The same, but nothing at the end of input: for data where a value that is not there matters.
+std::optional<double> ReadRealIfAny(TextSource& source);
 std::int32_t ReadInteger(TextSource& source);
 char ReadChar(TextSource& source);             // empty line: '\r'
 std::string ReadText(TextSource& source);      // up to the next CR, at most 255 characters

@@ -6,7 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "base/dialogue_input.h"
 #include "catchment/catchment_calculation.h"
+#include "catchment/catchment_ranges.h"
 #include "catchment/entry_time.h"
 #include "catchment/runoff_coefficient_table.h"
 #include "rainfall/constants_dialogue.h"
@@ -18,6 +20,9 @@ const char* const kNegativeDistance = "Valor invalido: a distancia D nao pode se
 const char* const kDistanceNotPositive =
     "Valor invalido: nesta formula a distancia D deve ser positiva.";
 const char* const kLevelNotPositive = "Valor invalido: o desnivel maximo H deve ser positivo.";
+const char* const kCoefficientOutOfRange =
+    "Valor invalido: o coeficiente de defluvio C deve estar entre 0 e 1.";
+const char* const kAreaNotPositive = "Valor invalido: a area da bacia deve ser maior que zero.";
 
 // Values that leave no intensity or flow: back to the menu.
 const char* const kConstantANotPositive =
@@ -93,8 +98,8 @@ bool ComputeOneCatchment(Console& console, const ChosenConstants& chosen, Catchm
   EndLine(console);
   ShowRunoffCoefficientTable(console);
   EndLine(console);
-  WriteText(console, "Valor de C: ");
-  data.C = ReadRealNumber(console);
+  data.C = ReadAcceptedReal(console, "Valor de C: ", kCoefficientOutOfRange,
+                            RunoffCoefficientIsPossible);
 
   ClearScreen(console);
   if (ChooseEntryTimeFormula(data.D, data.S) == EntryTimeFormula::kFaa) {
@@ -117,8 +122,9 @@ bool ComputeOneCatchment(Console& console, const ChosenConstants& chosen, Catchm
     return false;
   }
 
-  WriteText(console, "Entre com o valor da area da bacia, em M2: ");
-  data.area = ReadRealNumber(console);
+  data.area =
+      ReadAcceptedReal(console, "Entre com o valor da area da bacia, em M2: ", kAreaNotPositive,
+                       CatchmentAreaIsPossible);
   const CatchmentFlow flow = FlowOfCatchment(data, chosen.constants);
   if (flow.outcome != CatchmentOutcome::kComputed) {
     ReportImpossibleCalculation(console, ReasonOf(flow.outcome));

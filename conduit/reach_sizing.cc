@@ -11,11 +11,11 @@
 #include "conduit/adjusted_flow.h"
 #include "conduit/manning_table.h"
 #include "conduit/reach_end.h"
+#include "conduit/reach_ranges.h"
 #include "conduit/section.h"
 #include "rainfall/constants_dialogue.h"
 
 namespace {
-
 
 int ReadContributionCount(Console& console) {
   for (;;) {
@@ -50,9 +50,10 @@ void ReadContributions(Console& console, ReachSizing& reach) {
       typed.I = ReadPositiveReal(
           console, NumberedPrompt("Entre com o valor da intensidade ", j + 1, ", em mm/h: "),
           "A intensidade deve ser maior que zero.");
-      WriteText(console, NumberedPrompt("Entre com o valor do tempo de concentracao ", j + 1,
-                                        ", em min: "));
-      typed.t = ReadRealNumber(console);
+      typed.t = ReadAcceptedReal(
+          console,
+          NumberedPrompt("Entre com o valor do tempo de concentracao ", j + 1, ", em min: "),
+          "O tempo de concentracao nao pode ser negativo.", UpstreamTimeIsPossible);
       ClearScreen(console);
     }
     const AdjustedFlow adjusted = AdjustFlow(contributions);
@@ -86,8 +87,8 @@ void ReadSingleCatchment(Console& console, ReachSizing& reach) {
   reach.Q = ReadPositiveReal(console, "Entre com a vazao da bacia contribuinte, em m3/s: ",
                              "A vazao deve ser maior que zero.");
   EndLine(console);
-  WriteText(console, "Entre com o tempo de entrada no sistema, em min: ");
-  reach.Ti = ReadRealNumber(console);
+  reach.Ti = ReadAcceptedReal(console, "Entre com o tempo de entrada no sistema, em min: ",
+                              "O tempo de entrada nao pode ser negativo.", UpstreamTimeIsPossible);
   EndLine(console);
 }
 
@@ -138,7 +139,7 @@ void WriteEndOfReach(Console& console, const EndOfReach& end) {
       break;
     case EndOfReachGap::kDurationNotPositive:
       WriteLine(console,
-                "Intensidade no final do trecho nao calculada: tc / 60 + C deve ser maior que zero.");
+                "Intensidade no final do trecho nao calculada: tc / 60 + C deve ser positivo.");
       break;
     case EndOfReachGap::kIntensityBeyondRange:
       WriteLine(console, "Intensidade no final do trecho nao calculada: valor fora do alcance.");
@@ -169,8 +170,9 @@ void SizeConduit(Console& console, ReachLog& log) {
     ReadSingleCatchment(console, reach);
   }
 
-  WriteText(console, "Entre com o comprimento do trecho, em metros: ");
-  reach.L = ReadRealNumber(console);
+  reach.L =
+      ReadAcceptedReal(console, "Entre com o comprimento do trecho, em metros: ",
+                       "O comprimento do trecho deve ser maior que zero.", ReachLengthIsPossible);
   ClearScreen(console);
 
   ShowManningTable(console);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rainfall/rainfall_constants.h"
 
+#include <optional>
 #include <string>
 
 #include "base/number_text.h"
@@ -13,24 +14,33 @@ namespace {
 // Where the errors of the constants file are said to be raised (see ErrorSite).
 constexpr ErrorSite kConstantsFileSite{0xC98F, 0x0011};
 
+constexpr int kStoredWidth = 9;  // columns of each value in the file
+constexpr int kStoredDecimals = 4;
+
 }  // namespace
 
 // Written through ReplaceFile: a failure or a kill half-way leaves the former file whole.
 void StoreRainfallConstants(const RainfallConstants& constants) {
-  ReplaceFile(kConstantsFile, FormatFixed(constants.A, 9, 4) + "\r\n" +
-                                  FormatFixed(constants.B, 9, 4) + "\r\n" +
-                                  FormatFixed(constants.C, 9, 4) + "\r\n");
+  const auto line = [](double x) { return FormatFixed(x, kStoredWidth, kStoredDecimals) + "\r\n"; };
+  ReplaceFile(kConstantsFile, line(constants.A) + line(constants.B) + line(constants.C));
 }
 
-RainfallConstants LoadRainfallConstants() {
+double StoredFormOf(double x) {
+  const std::string text = FormatFixed(x, kStoredWidth, kStoredDecimals);
+  return ParseReal(text.substr(text.find_first_not_of(' '))).value_or(0);
+}
+
+StoredConstants LoadRainfallConstants() {
   TextFile file(kConstantsFile, kConstantsFileSite);
-  RainfallConstants constants;
-  constants.A = ReadReal(file);
-  SkipLine(file);
-  constants.B = ReadReal(file);
-  SkipLine(file);
-  constants.C = ReadReal(file);
-  SkipLine(file);
+  StoredConstants stored;
+  for (double* value : {&stored.constants.A, &stored.constants.B, &stored.constants.C}) {
+    const std::optional<double> read = ReadRealIfAny(file);
+    if (!read) break;  // the file ends here: the rest is missing
+    *value = *read;
+    ++stored.valuesRead;
+    stored.lastValueCut = file.AtPhysicalEnd();
+    SkipLine(file);
+  }
   file.Close();
-  return constants;
+  return stored;
 }

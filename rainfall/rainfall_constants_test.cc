@@ -44,7 +44,7 @@ TEST_F(ConstantsStore, WritesThreeFixedPointLines) {
   EXPECT_EQ(Read().size(), 33u);
   StoreRainfallConstants({123456.789, 1234.56789, -0.00004});
   EXPECT_EQ(Read(), "123456.7890\r\n1234.5679\r\n  -0.0000\r\n");  // replaced whole
-  const RainfallConstants back = LoadRainfallConstants();
+  const RainfallConstants back = LoadRainfallConstants().constants;
   EXPECT_EQ(back.A, 123456.789);
   EXPECT_EQ(back.B, 1234.5679);
   EXPECT_EQ(back.C, 0);
@@ -57,20 +57,29 @@ TEST_F(ConstantsStore, ReaderLayouts) {
   const struct {
     const char* content;
     double A, B, C;
+    int valuesRead;
+    bool whole = true;
   } cases[] = {
-      {kExampleFile, 100, -0.5, 0.2},
-      {"\r\n 1\r\n 2\r\n 3\r\n", 1, 2, 3},            // values on lines 2 to 4
-      {"1 A\r\n2 B\r\n3 C\r\n4\r\n", 1, 2, 3},         // text after a value, a fourth line
-      {"1\n2\n3\n", 1, 2, 3},                          // line feeds alone
-      {"1\r\n2\r\n", 1, 2, 0},                         // a short file gives zeros
-      {"", 0, 0, 0},
+      {kExampleFile, 100, -0.5, 0.2, 3},
+      {"\r\n 1\r\n 2\r\n 3\r\n", 1, 2, 3, 3},            // values on lines 2 to 4
+      {"1 A\r\n2 B\r\n3 C\r\n4\r\n", 1, 2, 3, 3},         // text after a value, a fourth line
+      {"1\n2\n3\n", 1, 2, 3, 3},                          // line feeds alone
+      {"1\r\n2\r\n", 1, 2, 0, 2, false},                  // a short file: C missing
+      {"  60.", 60, 0, 0, 1, false},                       // cut after the first value
+      {"1\r\n2\r\n\x1a" "3\r\n", 1, 2, 0, 2, false},       // code 26 ends the data
+      {"", 0, 0, 0, 0, false},
+      {"1\r\n2\r\n0.", 1, 2, 0, 3, false},                // cut in the last value
+      {"1\r\n2\r\n3 ", 1, 2, 3, 3},                       // a blank ends it: whole
+      {"1\r\n2\r\n3\x1a", 1, 2, 3, 3},                    // so does code 26
   };
   for (const auto& c : cases) {
     Write(c.content);
-    const RainfallConstants read = LoadRainfallConstants();
-    EXPECT_EQ(read.A, c.A) << c.content;
-    EXPECT_EQ(read.B, c.B) << c.content;
-    EXPECT_EQ(read.C, c.C) << c.content;
+    const StoredConstants read = LoadRainfallConstants();
+    EXPECT_EQ(read.constants.A, c.A) << c.content;
+    EXPECT_EQ(read.constants.B, c.B) << c.content;
+    EXPECT_EQ(read.constants.C, c.C) << c.content;
+    EXPECT_EQ(read.valuesRead, c.valuesRead) << c.content;
+    EXPECT_EQ(read.IsWhole(), c.whole) << c.content;
   }
 }
 
@@ -166,6 +175,55 @@ TEST_F(ConstantsStore, FailuresOfTheDialogue) {
   const ScriptedRun bad = RunScripted("1\n5\n2,5\n", [](Console& c) { ChooseRainfallConstants(c, false); });
   EXPECT_EQ(bad.Status(), 106);
   EXPECT_EQ(Read(), kExampleFile);
+}
+
+// A file without its three values gives no constants: the message names the file and what it
+// lacks, ENTER goes back to the menu, and the file is left as it is.
+TEST_F(ConstantsStore, KeepingAFileThatLacksValuesIsRefused) {
+  const struct {
+    const char* content;
+    const char* lacks;
+  } cases[] = {
+      {"  60.0000\r\n  -0.8000\r\n", "falta o valor de C"},
+      {"  60.", "faltam os valores de B e C"},
+      {"", "faltam os valores de A, B e C"},
+      {"  60.0000\r\n  -0.8000\r\n   0.", "o valor de C pode estar cortado"},
+  };
+  for (const auto& c : cases) {
+    Write(c.content);
+    std::optional<ChosenConstants> chosen;
+    const ScriptedRun run = RunScripted("2\n\n", [&](Console& con) {
+      chosen = ChooseRainfallConstants(con, false);
+    });
+    EXPECT_FALSE(run.stop) << c.content;
+    EXPECT_FALSE(chosen) << c.content;
+    EXPECT_EQ(run.Pages().back(),
+              std::string("O arquivo abc esta incompleto: ") + c.lacks + ".\n" +
+                  "Entre com A, B e C de novo (resposta 1) para grava-lo inteiro.\n\n"
+                  "Tecle ENTER para voltar ao menu...\n")
+        << c.content;
+    EXPECT_EQ(Read(), c.content);
+  }
+}
+
+// By hand: 1e-320 and 0.00004 are written 0.0000, which a later keeping would refuse as A; 0.00005
+// is written 0.0001. A of zero or below is the calculations' to refuse, as before.
+TEST_F(ConstantsStore, ATypedThatTheFileWouldHoldAsZeroIsAskedAgain) {
+  const std::string refusal =
+      "Valor invalido: A seria gravado como 0.0000 no arquivo abc (4 decimais).\n";
+  std::optional<ChosenConstants> chosen;
+  const ScriptedRun run = RunScripted("1\n1e-320\n0.00004\n0.00005\n-0.5\n0.2\n", [&](Console& c) {
+    chosen = ChooseRainfallConstants(c, false);
+  });
+  ASSERT_TRUE(chosen);
+  EXPECT_EQ(chosen->constants.A, 0.00005);
+  EXPECT_EQ(run.Pages().back(), "Valor de A = 1e-320\n" + refusal + "Valor de A = 0.00004\n" +
+                                    refusal + "Valor de A = 0.00005\nValor de B = -0.5\n"
+                                    "Valor de C = 0.2\n");
+  EXPECT_EQ(Read(), "   0.0001\r\n  -0.5000\r\n   0.2000\r\n");
+  RunScripted("1\n0\n-0.5\n0.2\n", [&](Console& c) { chosen = ChooseRainfallConstants(c, false); });
+  ASSERT_TRUE(chosen);
+  EXPECT_EQ(chosen->constants.A, 0);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "rainfall/gauge_derivation.h"
@@ -39,6 +41,43 @@ const char* ReasonOf(DerivationOutcome outcome) {
     case DerivationOutcome::kRatioOutOfRange: return kRatioOutOfRange;
     default: return kValuesOutOfRange;
   }
+}
+
+// A table value that cannot be used: the file, the row and the column of the table.
+std::string UnusableValue(const DataTable& table, int row, int column, EntryState state) {
+  const std::string value =
+      "valor da linha " + std::to_string(row) + ", coluna " + std::to_string(column) + " da tabela";
+  switch (state) {
+    case EntryState::kPastEndOfData: return table.name + " acaba antes do " + value + ".";
+    case EntryState::kMaybeCut: return table.name + " pode estar cortado no " + value + ".";
+    default: return table.name + ": o " + value + " deve ser maior que zero.";
+  }
+}
+
+// The value at row and column, or the line that says why the derivation cannot use it.
+struct LookedUp {
+  double value = 0;
+  std::string refusal;  // empty when the value is usable
+};
+
+LookedUp LookUp(const DataTable& table, int row, int column) {
+  const TableEntry entry = PositiveEntry(table, row, column);
+  if (entry.state == EntryState::kUsable) return {entry.value, ""};
+  return {entry.value, UnusableValue(table, row, column, entry.state)};
+}
+
+// How the dialogue up to the fit ended: the derivation as far as it went, or a table value
+// that it could not use.
+struct DialogueEnd {
+  RainfallDerivation derivation;
+  std::string unusableValue;  // empty when the derivation went on to its outcome
+};
+
+DialogueEnd UnusableTableValue(std::string line) {
+  DialogueEnd end;
+  end.derivation.outcome = DerivationOutcome::kValuesOutOfRange;
+  end.unusableValue = std::move(line);
+  return end;
 }
 
 // The closing pause: three empty lines, the message, ENTER.
@@ -95,31 +134,35 @@ void ShowSeriesStatistics(Console& console, double mean, double s) {
   EndLine(console);
 }
 
-// The frequency factor K for N yearly values and the return period T, shown.
-double LookUpFrequencyFactor(Console& console, const DataTable& frequencyFactors, int N, int T) {
-  const double K = frequencyFactors.At(*RecordLengthRow(N), *ReturnPeriodColumn(T));
-  WriteValueLine(console, "Da tabela de fatores de frequencia (K) de GUMBEL, obtemos: k = ", K, 5,
-                 3, "");
+// The frequency factor K for N yearly values and the return period T, shown when usable.
+LookedUp LookUpFrequencyFactor(Console& console, const DataTable& frequencyFactors, int N, int T) {
+  const LookedUp K = LookUp(frequencyFactors, *RecordLengthRow(N), *ReturnPeriodColumn(T));
+  if (!K.refusal.empty()) return K;
+  WriteValueLine(console,
+                 "Da tabela de fatores de frequencia (K) de GUMBEL, obtemos: k = ", K.value, 5, 3,
+                 "");
   EndLine(console);
   return K;
 }
 
-// The one-hour table loaded, and its percentage p1 for the zone and T shown.
-double LookUpOneHourPercentage(Console& console, DerivationTables& tables, char zone, int T) {
+// The one-hour table loaded, and its percentage p1 for the zone and T shown when usable.
+LookedUp LookUpOneHourPercentage(Console& console, DerivationTables& tables, char zone, int T) {
   tables.oneHourPercentages =
       LoadDataTable(kOneHourPercentageFile, kOneHourPercentageRows, kOneHourPercentageColumns);
-  const double p1 = tables.oneHourPercentages.At(*ZoneRow(zone), *ReturnPeriodColumn(T));
+  const LookedUp p1 = LookUp(tables.oneHourPercentages, *ZoneRow(zone), *ReturnPeriodColumn(T));
   EndLine(console);
-  WriteValueLine(console, "Porcentagem referente a chuva de 1h: ", p1, 4, 1, " %");
+  if (!p1.refusal.empty()) return p1;
+  WriteValueLine(console, "Porcentagem referente a chuva de 1h: ", p1.value, 4, 1, " %");
   return p1;
 }
 
-// The six-minute table loaded, and its percentage p6 for the zone and T shown.
-double LookUpSixMinutePercentage(Console& console, DerivationTables& tables, char zone, int T) {
+// The six-minute table loaded, and its percentage p6 for the zone and T shown when usable.
+LookedUp LookUpSixMinutePercentage(Console& console, DerivationTables& tables, char zone, int T) {
   tables.sixMinutePercentages = LoadDataTable(kSixMinutePercentageFile, kSixMinutePercentageRows,
                                               kSixMinutePercentageColumns);
-  const double p6 = tables.sixMinutePercentages.At(*ZoneRow(zone), *SixMinuteColumn(T));
-  WriteValueLine(console, "Porcentagem referente a chuva de 6min: ", p6, 4, 1, " %");
+  const LookedUp p6 = LookUp(tables.sixMinutePercentages, *ZoneRow(zone), *SixMinuteColumn(T));
+  if (!p6.refusal.empty()) return p6;
+  WriteValueLine(console, "Porcentagem referente a chuva de 6min: ", p6.value, 4, 1, " %");
   EndLine(console);
   return p6;
 }
@@ -147,8 +190,9 @@ void ShowRainfallConstants(Console& console, const RainfallConstants& abc) {
 
 // The dialogue up to the fit: the tables loaded at their points, the answers read, the values
 // shown up to the three intensities, and A, B and C fitted. The derivation says whether an
-// equation was obtained, and why not.
-RainfallDerivation ObtainRainfallConstants(Console& console, DerivationTables& tables) {
+// equation was obtained, and why not; a table value that cannot be used stops it before it is
+// shown.
+DialogueEnd ObtainRainfallConstants(Console& console, DerivationTables& tables) {
   tables.frequencyFactors =
       LoadDataTable(kFrequencyFactorFile, kFrequencyFactorRows, kFrequencyFactorColumns);
   GaugeRecord gauge;
@@ -158,8 +202,8 @@ RainfallDerivation ObtainRainfallConstants(Console& console, DerivationTables& t
   ClearScreen(console);
   EndLine(console);
   if (!std::isfinite(statistics.mean) || !std::isfinite(statistics.s)) {
-    RainfallDerivation failed;
-    failed.outcome = DerivationOutcome::kSeriesOutOfRange;
+    DialogueEnd failed;
+    failed.derivation.outcome = DerivationOutcome::kSeriesOutOfRange;
     return failed;
   }
   ShowSeriesStatistics(console, statistics.mean, statistics.s);
@@ -170,16 +214,22 @@ RainfallDerivation ObtainRainfallConstants(Console& console, DerivationTables& t
   EndLine(console);
 
   TableValues table;
-  table.K = LookUpFrequencyFactor(console, tables.frequencyFactors, N, gauge.T);
+  const LookedUp K = LookUpFrequencyFactor(console, tables.frequencyFactors, N, gauge.T);
+  if (!K.refusal.empty()) return UnusableTableValue(K.refusal);
+  table.K = K.value;
   const double Pmax = ComputeProbableMaximumPrecipitation(table.K, statistics.s, statistics.mean);
-  if (!std::isfinite(Pmax)) return DeriveFromGauge(gauge, table);  // no depth: values out of range
+  if (!std::isfinite(Pmax)) return {DeriveFromGauge(gauge, table), ""};  // values out of range
   WriteValueLine(console, "Precipitacao maxima provavel = ", Pmax, 7, 2, "mm/24h");
 
-  table.p1 = LookUpOneHourPercentage(console, tables, gauge.zone, gauge.T);
-  table.p6 = LookUpSixMinutePercentage(console, tables, gauge.zone, gauge.T);
+  const LookedUp p1 = LookUpOneHourPercentage(console, tables, gauge.zone, gauge.T);
+  if (!p1.refusal.empty()) return UnusableTableValue(p1.refusal);
+  table.p1 = p1.value;
+  const LookedUp p6 = LookUpSixMinutePercentage(console, tables, gauge.zone, gauge.T);
+  if (!p6.refusal.empty()) return UnusableTableValue(p6.refusal);
+  table.p6 = p6.value;
   const RainfallDerivation derivation = DeriveFromGauge(gauge, table);
   ShowIntensities(console, derivation.i6, derivation.i1, derivation.i24);
-  return derivation;
+  return {derivation, ""};
 }
 
 }  // namespace
@@ -189,10 +239,12 @@ RainfallDerivation ObtainRainfallConstants(Console& console, DerivationTables& t
 void DeriveRainfallEquation(Console& console, RainfallLog& log) {
   ShowTitleScreen(console);
   DerivationTables tables;
-  const RainfallDerivation derivation = ObtainRainfallConstants(console, tables);
+  const DialogueEnd end = ObtainRainfallConstants(console, tables);
+  const RainfallDerivation& derivation = end.derivation;
   if (derivation.outcome != DerivationOutcome::kDerived) {
     // no equation: why, and the constants file left as it is
-    WriteLine(console, ReasonOf(derivation.outcome));
+    WriteLine(console, end.unusableValue.empty() ? std::string(ReasonOf(derivation.outcome))
+                                                 : end.unusableValue);
     WriteLine(console, kNoEquation);
   } else {
     ShowRainfallConstants(console, derivation.fit.constants);

@@ -115,19 +115,74 @@ TEST_F(Derivation, RatioOutsideTheFitReturnsWithoutStoring) {
   EXPECT_EQ(folder_.Read("abc"), "old\r\n");
 }
 
-TEST_F(Derivation, ZeroPercentageReturnsWithoutStoring) {
-  folder_.Write("PORC6MIN.TXT", "");  // every six-minute percentage reads as 0
-  const ScriptedRun run = Run("10\n" + kSeries + "D\n25\n\n");
-  EXPECT_EQ(run.Status(), -1);
-  EXPECT_TRUE(run.screen.ends_with(
-      "Porcentagem referente a chuva de 6min:  0.0 %\n"
-      "\n"
-      "Intensidade para duracao de 6min:    0.00mm/h\n"
-      "Intensidade para duracao de 1h:   74.26mm/h\n"
-      "Intensidade para duracao de 24h:    7.53mm/h\n" +
-      FailedFitTail("Intensidade nula ou negativa.")))
-      << run.screen;
-  EXPECT_EQ(folder_.Read("abc"), "old\r\n");
+// A data file that lacks the value the derivation uses, or holds one that is not above zero or
+// may be cut short: the option says which value of which file and goes back to the menu without
+// an equation; a malformed number stops the program with error 106 and its note. With 60
+// yearly values, zone H and T = 100 the values used are the last of each file.
+TEST_F(Derivation, DataFileFaultsLeaveTheConstantsAsTheyWere) {
+  const std::string gumbel = folder_.Read("GUMBEL.TXT");
+  const std::string oneHour = folder_.Read("PORC1H.TXT");
+  const std::string sixMinutes = folder_.Read("PORC6MIN.TXT");
+  ASSERT_TRUE(gumbel.ends_with(" 3.446\n") && oneHour.ends_with(" 47.8\n") &&
+              sixMinutes.ends_with(" 14.9\n"));
+  const auto withoutLast = [](const std::string& text, std::size_t digits) {
+    return text.substr(0, text.size() - digits - 1);  // the value and its line end
+  };
+  const std::string afterT = "(5,10,15,20,25,50 ou 100 anos): 100\n\n";
+  const std::string afterPmax = "mm/24h\n\n";
+  const std::string afterP1 = "Porcentagem referente a chuva de 1h: 47.8 %\n";
+  const std::string pastK = "GUMBEL.TXT acaba antes do valor da linha 51, coluna 7 da tabela.";
+  const std::string badK =
+      "GUMBEL.TXT: o valor da linha 51, coluna 7 da tabela deve ser maior que zero.";
+  struct Case {
+    const char* name;
+    const char* file;
+    std::string content;
+    std::string shownBefore;  // the end of what the option showed before its message
+    std::string message;      // on the screen, or on standard error with error 106
+  };
+  const Case cases[] = {
+      {"empty", "GUMBEL.TXT", "", afterT, pastK},
+      {"one value fewer", "GUMBEL.TXT", withoutLast(gumbel, 5), afterT, pastK},
+      {"code 26 before the last value", "GUMBEL.TXT", withoutLast(gumbel, 5) + " \x1a 3.446\n",
+       afterT, pastK},
+      {"a zero factor", "GUMBEL.TXT", withoutLast(gumbel, 5) + " 0\n", afterT, badK},
+      {"a negative factor", "GUMBEL.TXT", withoutLast(gumbel, 5) + " -3.446\n", afterT, badK},
+      {"cut in the last value", "GUMBEL.TXT", withoutLast(gumbel, 1), afterT,
+       "GUMBEL.TXT pode estar cortado no valor da linha 51, coluna 7 da tabela."},
+      {"one-hour value fewer", "PORC1H.TXT", withoutLast(oneHour, 4), afterPmax,
+       "PORC1H.TXT acaba antes do valor da linha 8, coluna 7 da tabela."},
+      {"one-hour file cut mid-number", "PORC1H.TXT", withoutLast(oneHour, 1), afterPmax,
+       "PORC1H.TXT pode estar cortado no valor da linha 8, coluna 7 da tabela."},
+      {"six-minute file empty", "PORC6MIN.TXT", "", afterP1,
+       "PORC6MIN.TXT acaba antes do valor da linha 8, coluna 2 da tabela."},
+      {"a zero percentage", "PORC6MIN.TXT", withoutLast(sixMinutes, 4) + " 0.0\r\n", afterP1,
+       "PORC6MIN.TXT: o valor da linha 8, coluna 2 da tabela deve ser maior que zero."},
+      {"a byte-order mark", "GUMBEL.TXT", "\xEF\xBB\xBF" + gumbel, "",
+       "drenagem: GUMBEL.TXT, linha 1: \"1.058\" tem a marca BOM do UTF-8.\n"},
+      {"a decimal comma", "PORC1H.TXT", withoutLast(oneHour, 4) + " 47,8\n", "",
+       "drenagem: PORC1H.TXT, linha 8: \"47,8\" tem virgula; use o ponto.\n"},
+  };
+  std::string series;
+  for (int k = 0; k < 6; ++k) series += kSeries;
+  for (const Case& c : cases) {
+    folder_.Write("GUMBEL.TXT", gumbel);
+    folder_.Write("PORC1H.TXT", oneHour);
+    folder_.Write("PORC6MIN.TXT", sixMinutes);
+    folder_.Write(c.file, c.content);
+    const ScriptedRun run = Run("60\n" + series + "H\n100\n\n");
+    if (c.shownBefore.empty()) {
+      EXPECT_EQ(run.Status(), 106) << c.name;
+      EXPECT_EQ(run.stop ? run.stop->note : "", c.message) << c.name;
+    } else {
+      EXPECT_EQ(run.Status(), -1) << c.name;
+      EXPECT_TRUE(
+          run.screen.ends_with(c.shownBefore + c.message + "\n" + kNoEquation + kPause + "\n"))
+          << c.name << "\n"
+          << run.screen;
+    }
+    EXPECT_EQ(folder_.Read("abc"), "old\r\n") << c.name;
+  }
 }
 
 TEST_F(Derivation, ValuesBeyondTheRealsReturnWithoutStoring) {

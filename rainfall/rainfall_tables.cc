@@ -25,6 +25,7 @@ std::string MissingFileNote(const std::string& name) {
 
 DataTable LoadDataTable(const std::string& name, int rows, int columns) {
   DataTable table;
+  table.name = name;
   table.rows = std::clamp(rows, 0, kMaxTableRows);
   table.columns = std::clamp(columns, 0, kMaxTableColumns);
   try {
@@ -35,10 +36,27 @@ DataTable LoadDataTable(const std::string& name, int rows, int columns) {
   }
   for (int row = 0; row < table.rows; ++row) {
     for (int column = 0; column < table.columns; ++column) {
-      table.values[row][column] = ReadReal(*table.file);
+      const std::optional<double> value = ReadRealIfAny(*table.file);
+      if (!value) return table;  // the end of the data: the rest stays 0
+      table.values[row][column] = *value;
+      ++table.valuesRead;
+      table.lastValueCut = table.file->AtPhysicalEnd();  // the number ran into it
     }
   }
   return table;
+}
+
+TableEntry PositiveEntry(const DataTable& table, int row, int column) {
+  TableEntry entry;
+  entry.value = table.At(row, column);
+  if (!table.WasRead(row, column)) {
+    entry.state = EntryState::kPastEndOfData;
+  } else if (table.lastValueCut && table.IndexOf(row, column) == table.valuesRead) {
+    entry.state = EntryState::kMaybeCut;
+  } else if (!(entry.value > 0)) {
+    entry.state = EntryState::kNotPositive;
+  }
+  return entry;
 }
 
 void CloseDataTable(DataTable& table) {

@@ -4,6 +4,7 @@
 //
 //   Files       kFrequencyFactorFile, kOneHourPercentageFile, kSixMinutePercentageFile
 //   Tables      DataTable, LoadDataTable, CloseDataTable
+//   Entries     EntryState, TableEntry, PositiveEntry: a value the derivation can use, or why not
 //   Derivation  DerivationTables (the three tables of one derivation, closed together)
 //   Lookups     RecordLengthRow, ReturnPeriodColumn, SixMinuteColumn, ZoneRow
 //
@@ -38,19 +39,41 @@ inline constexpr int kMaxTableColumns = 7;
 
 // A table as read from its file, with the file still open for the derivation to close.
 struct DataTable {
+  std::string name;  // of its file
   int rows = 0;
   int columns = 0;
   double values[kMaxTableRows][kMaxTableColumns] = {};
+  int valuesRead = 0;         // from the file, row by row; the values after them are 0
+  bool lastValueCut = false;  // the physical end of the file right after the last value read
   std::unique_ptr<TextFile> file;
   double At(int row, int column) const { return values[row - 1][column - 1]; }
+  int IndexOf(int row, int column) const { return (row - 1) * columns + column; }  // from 1
+  bool WasRead(int row, int column) const { return IndexOf(row, column) <= valuesRead; }
 };
 
 // Opens the named file and reads rows x columns reals, row by row, through the console's
 // number reader: any separators, code 26 or the end of the file ends the data (the values
-// still wanted are 0), a malformed number is run-time error 106, a file that cannot be opened
-// is run-time error 2 (or the system's code). A missing file's stop carries a note for standard
-// error that names the folder of the installed copies. rows <= 51, columns <= 7.
+// still wanted are 0, and not counted as read), a malformed number is run-time error 106, a
+// file that cannot be opened is run-time error 2 (or the system's code). A missing file's stop
+// carries a note for standard error that names the folder of the installed copies. rows <= 51,
+// columns <= 7.
 DataTable LoadDataTable(const std::string& name, int rows, int columns);
+
+// Every frequency factor and percentage the derivation uses is above zero, and was in the file
+// whole: a short file (cut, emptied, ended early by code 26) may lack the values nothing uses.
+enum class EntryState {
+  kUsable,
+  kPastEndOfData,  // the file ended before it
+  kMaybeCut,       // the last value of a file that ends without a line end: perhaps cut short
+  kNotPositive,    // zero or negative
+};
+
+struct TableEntry {
+  EntryState state = EntryState::kUsable;
+  double value = 0;
+};
+
+TableEntry PositiveEntry(const DataTable& table, int row, int column);
 
 // Closes the table's file; a failure to close is a run-time error.
 void CloseDataTable(DataTable& table);

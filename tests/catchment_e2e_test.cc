@@ -95,7 +95,7 @@ TEST(CatchmentFlow, WorkedCasesFormulaBoundsAndFloor) {
   };
   // Worked examples: the FAA floor, D = 245 and S = 0.5, the California floor (its m3/s by hand,
   // Qls / 1000). The examples give only the formula chosen at D = 245.01 and at S = 2.5; these
-  // results and those of D = 0 and C = 1.2 were checked by an independent computation, the
+  // results and those of D = 0 and C = 1 were checked by an independent computation, the
   // formulas written plainly in python3 with mpmath at 40 digits (Ti floored at 5 min,
   // i = 60 (Ti / 60 + 0.2)^-0.8 as a power, Q = C i area / 3600 in l/s).
   const Case cases[] = {
@@ -111,8 +111,8 @@ TEST(CatchmentFlow, WorkedCasesFormulaBoundsAndFloor) {
        ResultScreen("  41.139 l/s  ou  Q =    0.041", " 164.556", "   5.000")},
       {"D = 0 is FAA", "0\n1\n0.5\n10000\n", false,
        ResultScreen(" 228.550 l/s  ou  Q =    0.229", " 164.556", "   5.000")},
-      {"C above 1.1 gives the floor", "200\n1\n1.2\n10000\n", false,
-       ResultScreen(" 548.519 l/s  ou  Q =    0.549", " 164.556", "   5.000")},
+      {"C = 1 is taken", "200\n1\n1\n10000\n", false,
+       ResultScreen(" 457.099 l/s  ou  Q =    0.457", " 164.556", "   5.000")},
   };
   for (const Case& c : cases) {
     ScratchFolder folder;
@@ -191,6 +191,9 @@ TEST(CatchmentFlow, MalformedNumberAtAnyPromptIsRunTimeError106) {
 }
 
 TEST(CatchmentFlow, ValuesOutsideTheFormulasAreAskedForAgain) {
+  const std::string kCoefficientRefusal =
+      "Valor invalido: o coeficiente de defluvio C deve estar entre 0 e 1.\n";
+  const std::string kAreaRefusal = "Valor invalido: a area da bacia deve ser maior que zero.\n";
   struct Case {
     const char* name;
     std::string answers;
@@ -221,6 +224,17 @@ TEST(CatchmentFlow, ValuesOutsideTheFormulasAreAskedForAgain) {
            "Valor invalido: o desnivel maximo H deve ser positivo.\n" + kLevelPrompt + "10\n" +
            kAreaPrompt + "200000\n",
        "2536.818"},
+      // Answers no catchment can have: C outside 0..1 (above 1.1 the FAA time would be negative,
+      // below 0 the flow), an area not above zero.
+      {"C above 1", "200\n1\n1.5\n0.9\n50000\n", kCoefficientScreen,
+       kCoefficientScreen + "1.5\n" + kCoefficientRefusal + "Valor de C: 0.9\n", "1722.482"},
+      {"C below 0", "200\n1\n-0.3\n0.9\n50000\n", kCoefficientScreen,
+       kCoefficientScreen + "-0.3\n" + kCoefficientRefusal + "Valor de C: 0.9\n", "1722.482"},
+      {"negative area", "200\n1\n0.9\n-50000\n50000\n", kFaaHeading,
+       kFaaHeading + kAreaPrompt + "-50000\n" + kAreaRefusal + kAreaPrompt + "50000\n",
+       "1722.482"},
+      {"area 0", "200\n1\n0.9\n0\n50000\n", kFaaHeading,
+       kFaaHeading + kAreaPrompt + "0\n" + kAreaRefusal + kAreaPrompt + "50000\n", "1722.482"},
   };
   for (const Case& c : cases) {
     ScratchFolder folder;

@@ -415,6 +415,8 @@ TEST(ReachSizing, ValuesOutsideTheFormulasAreAskedAgain) {
   const std::string ditchSlope = "Entre com o valor da declividade do trecho, em m/m: ";
   const std::string slopeMessage = "A declividade deve ser maior que zero.";
   const std::string flowMessage = "A vazao deve ser maior que zero.";
+  const std::string lengthPrompt = "Entre com o comprimento do trecho, em metros: ";
+  const std::string lengthMessage = "O comprimento do trecho deve ser maior que zero.";
   const RefusalCase cases[] = {
       {multiple, count, "0", countMessage},
       {multiple, count, "11", countMessage},
@@ -441,6 +443,14 @@ TEST(ReachSizing, ValuesOutsideTheFormulasAreAskedAgain) {
       {toN + "0.013\nT\n", "Entre com o valor da base menor da secao trapezoidal, em metros: ",
        "-0.1", "A base nao pode ser negativa."},
       {toN + "0.013\nT\n0\n", ditchSlope, "0", slopeMessage},
+      // Answers no reach can have: a length not above zero, a time upstream below zero.
+      {kConstants + "S\n0.5\n15\n", lengthPrompt, "-100", lengthMessage},
+      {kConstants + "S\n0.5\n15\n", lengthPrompt, "0", lengthMessage},
+      {kConstants + "S\n0.5\n", "Entre com o tempo de entrada no sistema, em min: ", "-10",
+       "O tempo de entrada nao pode ser negativo."},
+      {multiple + "2\n0.3\n120\n10\n0.2\n100\n",
+       "Entre com o valor do tempo de concentracao 2, em min: ", "-15",
+       "O tempo de concentracao nao pode ser negativo."},
   };
   for (const RefusalCase& c : cases) {
     const ProgramRun run = RunOption3(c.answers + c.value + "\n", false);
@@ -464,7 +474,7 @@ TEST(ReachSizing, EndOfReachWithoutAPositiveArgumentOfTheRainfallEquation) {
       {"1\n-40\n-0.75\n0.25\n",
        "Intensidade no final do trecho nao calculada: A deve ser maior que zero."},
       {"1\n40\n-0.75\n-1\n",  // tc / 60 + C = 0.264686 - 1
-       "Intensidade no final do trecho nao calculada: tc / 60 + C deve ser maior que zero."},
+       "Intensidade no final do trecho nao calculada: tc / 60 + C deve ser positivo."},
   };
   for (const Case& c : cases) {
     const ProgramRun run = RunOption3(c.constants + "S\n0.5\n15\n100\n\n0.013\nG\n0.005\n0.8\n" +

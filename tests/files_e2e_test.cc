@@ -16,6 +16,7 @@
 #include <fstream>
 #include <functional>
 
+#include "base/console.h"
 #include "tests/program_runner.h"
 
 namespace {
@@ -204,15 +205,15 @@ TEST(FailedScreen, EndsTheProgramWithStatus101) {
       {"a full disk", ScreenTo("/dev/full"),
        "drenagem: erro ao escrever na tela: disco cheio (erro 28 do sistema).\n", kOld},
       {"a file-size limit at the menu", {"prlimit", "--fsize=1000", "--"},
-       "drenagem: erro ao escrever na tela: limite de tamanho de arquivo atingido (erro 27 do "
+       "drenagem: erro ao escrever na tela: arquivo grande demais (erro 27 do "
        "sistema).\n",
        kOld},
       {"a file-size limit after the store", {"prlimit", "--fsize=2000", "--"},
-       "drenagem: erro ao escrever na tela: limite de tamanho de arquivo atingido (erro 27 do "
+       "drenagem: erro ao escrever na tela: arquivo grande demais (erro 27 do "
        "sistema).\n",
        kNew},
       {"a closed screen", ScreenTo("&-"),
-       "drenagem: erro ao escrever na tela: a saida padrao nao esta aberta (erro 9 do sistema).\n",
+       "drenagem: erro ao escrever na tela: saida padrao fechada (erro 9 do sistema).\n",
        kOld},
   };
   for (const auto& c : cases) {
@@ -258,14 +259,19 @@ TEST(LongAnswerLine, A200MegabyteNumberIsMalformedWithoutBeingRead) {
   EXPECT_EQ(measured.run.status, 106);
   EXPECT_GT(measured.peakKilobytes, 0);
   EXPECT_LT(measured.peakKilobytes, kBoundedKilobytes);
-  // The part read is echoed, the row ended, then the error line.
+  // The part read is echoed with as much of the rest as the echo takes (not the 200 MB), the
+  // row ended, then the error line and its note.
   const std::string& out = measured.run.output;
-  EXPECT_LT(out.size(), 20000u);
-  EXPECT_TRUE(out.find("OPCAO: 7777") != std::string::npos);
+  const std::size_t answer = out.find("OPCAO: 7777");
+  ASSERT_NE(answer, std::string::npos);
   const std::size_t error = out.rfind("\nRuntime error 106 at ");
   ASSERT_NE(error, std::string::npos) << out.substr(out.size() - 200);
-  EXPECT_EQ(out.size(), error + 1 + 32);
-  EXPECT_EQ(out[error - 1], '7');
+  const std::size_t echoed = error - (answer + 7);  // the parts the reader took, then the rest
+  EXPECT_GE(echoed, kLongestEchoedRest);
+  EXPECT_LE(echoed, kLongestEchoedRest + 2 * kKeyboardPart);
+  EXPECT_EQ(out.find_first_not_of('7', answer + 7), error);
+  EXPECT_EQ(out.substr(error + 1 + 32),
+            "drenagem: resposta a \"OPCAO:\": \"7777777777777777...\" e longo demais.\n");
 }
 
 TEST(LongAnswerLine, ARestOfLineOf100MegabytesIsSkippedInBoundedMemory) {

@@ -149,14 +149,31 @@ TEST(MainMenu, EmptyLinesAtThePromptAreNotAnAnswer) {
   EXPECT_EQ(run.output, "\f" + kMenu + "\n   \n4\n\f");
 }
 
+// The error line on the screen, then on standard error the line that names the prompt, the
+// text read and its likely fault.
 TEST(MainMenu, MalformedNumbersStopWithRunTimeError106) {
-  for (const char* answer : {"2x", "1,0", "a", "2147483648", "4.0"}) {
+  const struct {
+    const char* answer;
+    const char* explanation;
+  } cases[] = {
+      {"2x", "\"2x\" tem letras."},
+      {"1,0", "\"1,0\" tem virgula; use o ponto."},
+      {"a", "\"a\" tem letras."},
+      {"2147483648", "\"2147483648\" passa de 2147483647."},
+      {"4.0", "\"4.0\" nao e inteiro."},
+      {"+", "\"+\" nao e um numero."},
+      {"4\xC3\xA1", "\"4??\" tem acento ou simbolo."},
+      {"\xEF\xBB\xBF" "4", "\"4\" tem a marca BOM do UTF-8."},
+  };
+  for (const auto& c : cases) {
     ScratchFolder folder;
-    const ProgramRun run = RunProgram(std::string(answer) + "\n4\n", folder);
-    EXPECT_EQ(run.status, 106) << answer;
-    EXPECT_THAT(run.output, ::testing::MatchesRegex(
-                                ".*OPCAO: [^\n]*\nRuntime error 106 at [0-9A-F]{4}:[0-9A-F]{4}\\.\n"))
-        << answer;
+    const ProgramRun run = RunProgram(std::string(c.answer) + "\n4\n", folder);
+    EXPECT_EQ(run.status, 106) << c.answer;
+    EXPECT_TRUE(run.output.ends_with(std::string("OPCAO: ") + c.answer +
+                                     "\nRuntime error 106 at F596:00E3.\n"
+                                     "drenagem: resposta a \"OPCAO:\": " +
+                                     c.explanation + "\n"))
+        << run.output;
   }
 }
 
@@ -167,7 +184,8 @@ TEST(MainMenu, ARunTimeErrorHasOneLocationOnEveryMachine) {
   ScratchFolder folder;
   const ProgramRun run = RunProgram("2x\n", folder);
   EXPECT_EQ(run.status, 106);
-  EXPECT_TRUE(run.output.ends_with("\nRuntime error 106 at F596:00E3.\n")) << run.output;
+  EXPECT_NE(run.output.find(": 2x\nRuntime error 106 at F596:00E3.\n"), std::string::npos)
+      << run.output;
 }
 
 // Nothing in the program names the folder it was built in (the sanitizers' reports name their

@@ -48,12 +48,17 @@ std::optional<ProgramStop> StopOf(Action&& action) {
 }
 
 // Runs dialogue(console) with the given keyboard lines, as a piped session sees them: each
-// line taken is echoed, clears are form feeds, timed waits return at once.
+// line taken is echoed, clears are form feeds, timed waits return at once, and the screen
+// keeps its row (the prompt a malformed number's note names).
 template <typename Dialogue>
 ScriptedRun RunScripted(const std::string& keys, Dialogue&& dialogue) {
   std::istringstream in(keys);
   std::ostringstream out;
-  Console console(in, out, ConsoleSetup{false, false, false});
+  ScreenRow row(*out.rdbuf());
+  std::ostream screen(&row);
+  ConsoleSetup setup{false, false, false};
+  setup.row = &row;
+  Console console(in, screen, setup);
   ScriptedRun run;
   run.stop = StopOf([&] { dialogue(console); });
   if (run.stop) {

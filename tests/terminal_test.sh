@@ -4,9 +4,11 @@
 # The program in a real 80 x 25 terminal (tmux), typed at as a person does: the menu fills the
 # screen with the cursor after "OPCAO: ", a typed answer shows once, the editing keys give the
 # value the screen shows, the title card shows its four quarters, keys typed meanwhile do not
-# smear it and appear at the next prompt, a resize redraws it, a C locale draws it in ASCII,
-# and whatever ends the program (option 4, Ctrl-D, the four signals) leaves the terminal as it
-# was and abc whole.
+# smear it and appear at the next prompt, a resize redraws it, a C locale draws it in ASCII
+# and refuses the bytes of an accented letter at a prompt, the editor works with the output
+# piped, Ctrl-Z and fg redraw the prompt row, TERM=dumb gets no escape sequences, and whatever
+# ends the program (option 4, Ctrl-D, the four signals) leaves the terminal as it was and abc
+# whole.
 set -uo pipefail
 binary=$(realpath "$1") data=$(realpath "$2") keep=${3:-.}
 command -v tmux >/dev/null || { echo "tmux is missing"; exit 77; }
@@ -52,7 +54,11 @@ trap finish EXIT
 # start NAME [VARIABLE=VALUE...]: the program in a new 80 x 25 session NAME, in the folder
 # $work/NAME holding the data files (and abc, when $work/abc.old is there). When the program
 # ends, the shell in the session writes its exit status to NAME.status and the terminal's
-# settings (stty -a) to NAME.stty beside the folder.
+# settings (stty -a) to NAME.stty beside the folder. With term set, TERM is that; with
+# piped_output set, standard output goes through tee into NAME/sessao.txt; with job_control
+# set, the shell has job control, and a program stopped (Ctrl-Z) is put back in the foreground
+# (fg) fg_after seconds later (half a second unless set), as a user does. After the program, the
+# shell reads for a second what is left typed on the terminal into NAME.rest.
 start() {
   local name=$1
   shift
@@ -60,12 +66,25 @@ start() {
   mkdir -p "$folder"
   cp "$data"/*.TXT "$folder/"
   [ -f "$work/abc.old" ] && cp "$work/abc.old" "$folder/abc"
+  local launch="env $* TERM=${term:-tmux-256color} '$binary'"
+  local run="$launch
+echo \$? >'$folder.status'"
+  if [ -n "${piped_output:-}" ]; then
+    run="$launch | tee '$folder/sessao.txt'
+echo \${PIPESTATUS[0]} >'$folder.status'"
+  elif [ -n "${job_control:-}" ]; then
+    run="set -m
+$launch
+status=\$?
+if [ \$status = 148 ]; then sleep ${fg_after:-0.5}; fg; status=\$?; fi
+echo \$status >'$folder.status'"
+  fi
   cat >"$folder.run" <<EOF
 #!/usr/bin/env bash
 cd '$folder'
-env $* TERM=tmux-256color '$binary'
-echo \$? >'$folder.status'
+$run
 stty -a >'$folder.stty'
+read -r -t 1 rest; printf '%s' "\$rest" >'$folder.rest'
 exec sleep 600
 EOF
   chmod +x "$folder.run"
@@ -175,7 +194,7 @@ printf '  60.0000\r\n  -0.8000\r\n   0.2000\r\n' >"$work/abc.old"
 key_case() {  # key_case NAME SHOWN STORED KEYS...; the key "=" waits for the line to be empty
   local name=$1 shown=$2 stored=$3
   shift 3
-  start "keys-$name" LANG=C.UTF-8
+  start "keys-$name" "${key_locale:-LANG=C.UTF-8}"
   keys "2" Enter
   wait_for "(1) ou manter"
   keys "1" Enter
@@ -202,7 +221,7 @@ key_case() {  # key_case NAME SHOWN STORED KEYS...; the key "=" waits for the li
   t kill-session -t "$target"
 }
 key_case esc 100 " 100.0000" "55" Escape "=" "100"
-key_case esc-typed-on 100 " 100.0000" "55" Escape "100"
+key_case alt 55 "  55.0000" "55" M-1 M-BSpace
 key_case left -0.6 "  -0.6000" "0.6" Left Left Left "-"
 key_case backspace 10 "  10.0000" "12" BSpace "0"
 key_case up 55 "  55.0000" Up
@@ -211,6 +230,125 @@ key_case ctrl-u 7 "   7.0000" "123" C-u "7"
 key_case home-end -0.65 "  -0.6500" "0.6" Home "-" End "5"
 key_case delete 0.6 "   0.6000" "90.6" Home DC
 key_case other-keys 42 "  42.0000" "4" F1 PPage F12 IC "2"
+# In the C locale the editor cannot take a letter of two bytes whole: it refuses both bytes,
+# and Backspace erases what the screen shows.
+key_locale=LC_ALL=C key_case c-locale-accent 5 "   5.0000" "5á"
+key_locale=LC_ALL=C key_case c-locale-backspace 7 "   7.0000" "5á" BSpace BSpace "7"
+
+# ---------------------------------------------------------------------------------------------
+# The line editor whatever standard output is: piped through tee, the keys still edit.
+
+piped_output=1 start piped LANG=C.UTF-8
+keys "2" Enter
+wait_for "(1) ou manter"
+keys "1" Enter
+wait_for "Valor de A ="
+keys "12" Left "3" Enter
+wait_for "Valor de B ="
+check "output piped: the screen shows 'Valor de A = 132'" shows "Valor de A = 132"
+keys "-0.8" Enter "0.2" Enter
+wait_for "remoto da bacia"
+check "output piped: A = 132 is stored" test "$(sed -n 1p "$folder/abc" | tr -d '\r')" = " 132.0000"
+check "output piped: the record holds the prompts" grep -q "Valor de A = " "$folder/sessao.txt"
+keys C-d
+ended
+check "output piped: Ctrl-D ends the input with status 99" test "$(status)" = 99
+t kill-session -t "$target"
+
+# ---------------------------------------------------------------------------------------------
+# A malformed number: error 106 and the line that explains it; typed at a prompt, or read from
+# a data file saved with a byte-order mark, after a line typed ahead during the title card, which
+# is discarded rather than left for the shell to run.
+
+start typed-ahead LANG=C.UTF-8
+keys "2" Enter
+wait_for "(1) ou manter"
+keys "1" Enter
+wait_for "Valor de A ="
+keys "2,5" Enter
+ended
+check "a malformed number is error 106" test "$(status)" = 106
+check "its line says where and what" \
+  shows 'drenagem: resposta a "Valor de A =": "2,5" tem virgula; use o ponto.'
+t kill-session -t "$target"
+
+start typed-ahead-bom LANG=C.UTF-8
+{ printf '\357\273\277'; cat "$data/GUMBEL.TXT"; } >"$folder/GUMBEL.TXT"
+keys "1" Enter
+poll card_is_up
+keys "echo LEAK" Enter
+ended
+check "a byte-order mark in a data file is error 106" test "$(status)" = 106
+check "its line names the file, the line and the mark" \
+  shows 'drenagem: GUMBEL.TXT, linha 1: "1.058" tem a marca BOM do UTF-8.'
+check "the line typed ahead is discarded" test ! -s "$folder.rest"
+t kill-session -t "$target"
+
+# ---------------------------------------------------------------------------------------------
+# Ctrl-Z at a prompt, then fg: the prompt row and what was typed are drawn again, and the value
+# taken is the one shown.
+
+job_control=1 start stopped LANG=C.UTF-8
+keys "2" Enter
+wait_for "(1) ou manter"
+keys "1" Enter
+wait_for "Valor de A ="
+keys "55" Enter
+wait_for "Valor de B ="
+keys "12"
+poll shows "Valor de B = 12"
+keys C-z
+redrawn_row() {  # the cursor's row, after fg has written the program's command line
+  screen | grep -q "TERM=tmux-256color" && row_is "$(($(cursor | cut -d, -f2) + 1))" "Valor de B = 12"
+}
+check "after Ctrl-Z and fg the prompt row is drawn again with what was typed" poll redrawn_row
+check "and the cursor waits after it" test "$(cursor | cut -d, -f1)" = 15
+keys "3" Enter
+wait_for "Valor de C ="
+keys "0.2" Enter
+wait_for "remoto da bacia"
+check "after fg the value shown is stored: B = 123" \
+  test "$(sed -n 2p "$folder/abc" | tr -d '\r')" = " 123.0000"
+keys C-d
+ended
+check "after fg Ctrl-D still ends the input with status 99" test "$(status)" = 99
+check "after fg the terminal keeps echo and line mode" terminal_mode
+t kill-session -t "$target"
+
+# Ctrl-Z during the title card: the shell gets a text screen with its cursor, fg brings the card
+# back, and the seven seconds do not count the time stopped (4 s here).
+
+fg_after=4 job_control=1 start card-stopped LANG=C.UTF-8
+keys "1" Enter
+poll card_is_up
+sleep 1
+keys C-z
+check "Ctrl-Z during the card: the cursor is shown" poll cursor_shown
+check "Ctrl-Z during the card: no card colours left" poll no_card_colours
+check "fg brings the card back" poll card_is_up
+sleep 4.5  # 9.5 s after the card came up, 5.5 s of it shown
+check "the time stopped does not count: the card still shows" card_is_up
+check "then the card gives way to option 1" wait_for "Entre com o NUMERO de dados"
+keys C-d
+ended
+t kill-session -t "$target"
+
+# ---------------------------------------------------------------------------------------------
+# TERM=dumb: no escape sequence reaches the terminal, not even from a signal; a clear is a form
+# feed.
+
+term=dumb start dumb LANG=C.UTF-8
+t pipe-pane -t dumb -o "cat >'$work/dumb.raw'"
+keys "2" Enter
+wait_for "(1) ou manter"
+keys "1" Enter
+wait_for "Valor de A ="
+kill -s TERM "$(program)"
+ended
+check "TERM=dumb: SIGTERM still ends the program with status 143" test "$(status)" = 143
+check "TERM=dumb: the clears are form feeds" grep -q $'\f' "$work/dumb.raw"
+check "TERM=dumb: no escape sequences" sh -c "! grep -q \"\$(printf '\\033')\" '$work/dumb.raw'"
+t kill-session -t "$target"
 
 # ---------------------------------------------------------------------------------------------
 # The four signals, during the card and at a prompt (after new constants were stored), and

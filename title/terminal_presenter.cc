@@ -221,7 +221,14 @@ TerminalPresenter::TerminalPresenter(Console& console, std::optional<TerminalSiz
                                      StrokeGlyphs glyphs)
     : console_(console), graphicsSize_(graphicsSize), glyphs_(glyphs) {}
 
-// From Open to Close a resize is held back and taken by Wait.
+namespace {
+
+// Colours reset, the screen cleared, the cursor home and shown: the text screen again.
+constexpr const char* kGiveScreenBack = "\x1b[0m\x1b[2J\x1b[H\x1b[?25h";
+
+}  // namespace
+
+// From Open to Close a resize and the stop key are held back and taken by Wait.
 bool TerminalPresenter::Open() {
   onScreen_ = false;
   if (!console_.Setup().screenIsTerminal) return true;
@@ -247,7 +254,7 @@ void TerminalPresenter::Draw() {
 void TerminalPresenter::Close() {
   if (!onScreen_) return;
   onScreen_ = false;
-  console_.Screen() << "\x1b[0m\x1b[2J\x1b[H\x1b[?25h" << std::flush;
+  console_.Screen() << kGiveScreenBack << std::flush;
   console_.Term().NoteGraphicsOnScreen(false);
   console_.Term().ReleaseResizes();  // a resize still held back is dropped
 }
@@ -258,8 +265,21 @@ void TerminalPresenter::Wait(Console& console, int ms) {
     return;
   }
   console.Screen().flush();
-  const Terminal::Deadline end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-  while (console_.Term().WaitForResize(end)) {
+  Terminal::Deadline end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  for (;;) {
+    switch (console_.Term().WaitForResize(end)) {
+      case Terminal::WaitEnd::kDeadline: return;
+      case Terminal::WaitEnd::kResize: break;
+      case Terminal::WaitEnd::kStopKey:
+        // The shell gets its screen back while the program is stopped (cursor shown, colours
+        // reset, the card cleared); the time stopped does not count, and the card comes back.
+        console_.Screen() << kGiveScreenBack << std::flush;
+        console_.Term().NoteGraphicsOnScreen(false);
+        end += console_.Term().StopUntilContinued();
+        console_.Term().NoteGraphicsOnScreen(true);
+        console_.Screen() << "\x1b[?25l";
+        break;
+    }
     if (const std::optional<TerminalSize> size = console_.Term().ReportedSize()) {
       graphicsSize_ = size;
     }

@@ -17,11 +17,12 @@
 
 namespace {
 
-// A, B and C as "keep the existing ones" reads them; a missing or malformed file is a fault of
-// the run, with the run-time error the menu would have stopped on.
+// A, B and C as "keep the existing ones" reads them; a missing, malformed or damaged file is a
+// fault of the run (with the run-time error the menu would have stopped on, where it stops).
 RainfallConstants ConstantsOfWorkingFolder() {
+  StoredConstants stored;
   try {
-    return LoadRainfallConstants();
+    stored = LoadRainfallConstants();
   } catch (const ProgramStop& stop) {
     std::string why = stop.line;
     why.erase(std::remove(why.begin(), why.end(), '\n'), why.end());
@@ -29,6 +30,12 @@ RainfallConstants ConstantsOfWorkingFolder() {
                 "as constantes A, B e C nao puderam ser lidas (" + why +
                     "): calcule-as pela opcao 1 ou entre com elas na opcao 2 ou 3");
   }
+  if (!stored.IsWhole()) {
+    FailNetwork(NetworkFault::kNoResult, kConstantsFile, {},
+                "o arquivo das constantes A, B e C esta incompleto (cortado ou esvaziado): "
+                "calcule-as pela opcao 1 ou entre com elas na opcao 2 ou 3");
+  }
+  return stored.constants;
 }
 
 }  // namespace

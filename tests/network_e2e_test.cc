@@ -341,7 +341,8 @@ const FaultCase kFaults[] = {
      "1.7225 m3/s (diametro minimo 0.995 m, o maior do catalogo 0.800 m)",
      {{"DIAMETROS.TXT", "0.4 0.6\n0.8\n"}}},
     {"no diameter as wide as the one upstream",
-     kHeader + "T1,T2,50000,0.9,200,1,,100,0.013,G,0.005,1.5\nT2,,,,,,,100,0.013,G,0.005,\n", 17,
+     kHeader + "T1,T2,50000,0.9,200,1,,100,0.013,G,0.005,1.5\nT2,,,,,,,100,0.013,G,0.005,\n",
+     17,
      "rede.csv:3:28: trecho \"T2\": nenhum diametro do catalogo comporta a vazao de projeto Q = "
      "1.6815 m3/s (diametro minimo 0.986 m, galeria a montante de 1.500 m, o maior do catalogo "
      "1.200 m)",
@@ -371,6 +372,13 @@ const FaultCase kFaults[] = {
      "calcule-as pela opcao 1 ou entre com elas na opcao 2 ou 3",
      {},
      ""},
+    {"abc cut short",
+     kHeader + "T1,,50000,0.9,200,1,,100,0.013,G,0.005,\n",
+     19,
+     "abc: o arquivo das constantes A, B e C esta incompleto (cortado ou esvaziado): calcule-as "
+     "pela opcao 1 ou entre com elas na opcao 2 ou 3",
+     {},
+     "  60.0000\r\n  -0.8000\r\n"},
 };
 
 // Each fault: its line on standard error, nothing on standard output, its own status.

@@ -270,6 +270,31 @@ TEST(NetworkTable, FailedDesignCheckWritesTheWholeTableWithItsOwnStatus) {
   }
 }
 
+// The checks are those of the record under the criteria in force: CRITERIOS.toml of the working
+// folder, or --criterios, moves a limit; a wrong criteria file stops before anything runs.
+TEST(NetworkTable, DesignChecksFollowTheCriteriaInForce) {
+  // every velocity of the line is below 3.5 m/s (2.458914 to 3.221425 m/s, the run above)
+  const NetworkRun strict =
+      RunNetworkTable(kLine, kAbc, {{"CRITERIOS.toml", "[velocidade]\nminima = 3.5\n"}});
+  EXPECT_EQ(strict.status, 10) << strict.err;
+  for (const auto& row : RowsOf(strict.out)) {
+    EXPECT_EQ(row.at("verificacoes"), "velocidade_minima") << row.at("trecho");
+  }
+  const NetworkRun wrong =
+      RunNetworkTable(kLine, kAbc, {{"CRITERIOS.toml", "[velocidade]\nminimo = 3.5\n"}});
+  EXPECT_EQ(wrong.status, 211);
+  EXPECT_EQ(wrong.out, "");
+  // a catchment of 90 ha is outside the rational method's usual range (80 ha)
+  std::string large = kLine;
+  large.replace(large.find("T5,,,,,,,"), 9, "T5,,900000,0.2,200,1,,");
+  const NetworkRun wide = RunNetworkTable(large);
+  EXPECT_EQ(wide.status, 10) << wide.err;
+  for (const auto& row : RowsOf(wide.out)) {
+    EXPECT_EQ(row.at("verificacoes"), row.at("trecho") == "T5" ? "area_bacia" : "")
+        << row.at("trecho");
+  }
+}
+
 struct FaultCase {
   const char* name;
   std::string table;  // the table, or "" for none at all

@@ -98,8 +98,20 @@ int main(int argc, char* argv[]) {
   if (options->replay) return Replay(*options->replay, *criteria);
   if (options->network) {
     std::signal(SIGXFSZ, SIG_IGN);  // a file-size limit is a write error, not a kill
-    return RunNetwork(*options->network, std::cout, std::cerr,
-                      NetworkChecks(*criteria->reading.criteria));
+    int refused = 0;
+    std::optional<Memorial> memorial =
+        options->memorial ? OpenMemorial({*options->memorial, ProgramVersion(),
+                                          *criteria->reading.criteria, criteria->file},
+                                         refused)
+                          : std::nullopt;
+    if (options->memorial && !memorial) return refused;
+    try {
+      return RunNetwork(*options->network, std::cout, std::cerr,
+                        NetworkChecks(*criteria->reading.criteria),
+                        memorial ? &*memorial : nullptr);
+    } catch (const ProgramStop& stop) {
+      return stop.status;  // the record's write failed, and said so
+    }
   }
   // A file-size limit makes a write fail with its error code instead of killing the program.
   std::signal(SIGXFSZ, SIG_IGN);

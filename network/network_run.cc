@@ -10,6 +10,7 @@
 #include "network/network_csv.h"
 #include "network/network_error.h"
 #include "network/network_reaches.h"
+#include "network/network_section.h"
 #include "network/network_sizing.h"
 #include "network/pipe_catalog.h"
 #include "network/whole_file.h"
@@ -41,10 +42,11 @@ RainfallConstants ConstantsOfWorkingFolder() {
 }  // namespace
 
 int RunNetwork(const std::string& file, std::ostream& out, std::ostream& err,
-               const ReachChecks& checks) {
+               const ReachChecks& checks, Memorial* record) {
   bool failsCheck = false;
   try {
-    const Network network = ReadNetwork(file, ReadCsvTable(file, ReadWholeFile(file)));
+    const std::string text = ReadWholeFile(file);
+    const Network network = ReadNetwork(file, ReadCsvTable(file, text));
     const RainfallConstants constants = ConstantsOfWorkingFolder();
     const std::vector<double> catalog = LoadPipeCatalog();
     const std::vector<SizedReach> sized = SizeNetwork(network, constants, catalog, checks);
@@ -53,6 +55,11 @@ int RunNetwork(const std::string& file, std::ostream& out, std::ostream& err,
     // Nothing can fail from here on but the writes: the table is written as it is formatted.
     WriteNetworkTable(network, sized, out);
     out.flush();
+    if (record && out) {
+      record->CalculationRecorded(TableLines(text), [&](const SectionFrame& frame) {
+        return NetworkSection(frame, network, sized, constants);
+      });
+    }
   } catch (const NetworkError& error) {
     err << ErrorLine(error) << '\n' << std::flush;
     return ExitStatusOf(error.fault);

@@ -295,6 +295,41 @@ TEST(NetworkTable, DesignChecksFollowTheCriteriaInForce) {
   }
 }
 
+// With --memorial the network gets one section of the record: a row per reach with the figures
+// of the sized table, the table's lines as its answers; --refazer sizes it again and finds it
+// equal, and names the figure of a copy edited by hand.
+TEST(NetworkTable, RecordGetsOneSectionThatReplays) {
+  ScratchFolder folder(false);
+  folder.Write("rede.csv", kLine);
+  folder.Write("abc", kAbc);
+  const ProgramRun run = RunProgram("", folder, 60, {"sh", "-c", "exec \"$0\" \"$@\" 2>erros"},
+                                    {"--memorial", "obra.md", "--rede", "rede.csv"});
+  ASSERT_EQ(run.status, 0) << folder.Read("erros");
+  EXPECT_EQ(run.output, RunNetworkTable(kLine).out);  // the same table as without the record
+  const std::string record = folder.Read("obra.md");
+  EXPECT_THAT(record, HasSubstr("## Seção 1 — Rede · "));
+  for (const auto& row : RowsOf(run.output)) {
+    EXPECT_THAT(record, HasSubstr("| `" + row.at("trecho") + "` | ")) << row.at("trecho");
+    EXPECT_THAT(record, HasSubstr(" | " + row.at("vazao_projeto_m3_s") + " | "))
+        << row.at("trecho");
+    EXPECT_THAT(record, HasSubstr(" | " + row.at("velocidade_m_s") + " | ")) << row.at("trecho");
+  }
+  EXPECT_THAT(record, HasSubstr("```text\n" + kLine + "```\n"));
+  EXPECT_EQ(record.find("## Seção 2"), std::string::npos);
+
+  const ProgramRun replay = RunProgram("", folder, 60, {}, {"--refazer", "obra.md"});
+  EXPECT_EQ(replay.status, 0) << replay.output;
+  EXPECT_THAT(replay.output, HasSubstr("Seção 1 (Rede, linha "));
+  EXPECT_THAT(replay.output, HasSubstr("): igual\n"));
+  std::string edited = record;
+  edited.replace(edited.find("| 3.221425 |"), 12, "| 3.221426 |");  // T5's velocity
+  folder.Write("editado.md", edited);
+  const ProgramRun caught = RunProgram("", folder, 60, {}, {"--refazer", "editado.md"});
+  EXPECT_EQ(caught.status, 214);
+  EXPECT_THAT(caught.output, HasSubstr("difere em «T5 — V (m/s)»: registrado 3.221426, refeito "
+                                       "3.221425"));
+}
+
 struct FaultCase {
   const char* name;
   std::string table;  // the table, or "" for none at all

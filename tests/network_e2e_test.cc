@@ -470,12 +470,17 @@ TEST(NetworkTable, TableThatCannotBeWrittenEndsWithTheWriteErrorStatus) {
   EXPECT_EQ(folder.Read("erros"), "drenagem: a tabela nao pode ser escrita na saida padrao\n");
 }
 
-// --rede without a table names what is missing, as the other options that name a file do.
+// --rede without a table names what is missing, as the other options that name a file do; it
+// does not go with --refazer.
 TEST(NetworkTable, OptionWithoutTableSaysWhatIsMissing) {
   ScratchFolder folder(false);
   const ProgramRun run = RunProgram("", folder, 60, {}, {"--rede"});
   EXPECT_EQ(run.status, 210);
   EXPECT_EQ(run.output, "drenagem: falta o nome do arquivo depois de --rede.\n");
+  const ProgramRun both =
+      RunProgram("", folder, 60, {}, {"--rede", "rede.csv", "--refazer", "obra.md"});
+  EXPECT_EQ(both.status, 210);
+  EXPECT_EQ(both.output, "drenagem: --rede e --refazer nao se usam juntos.\n");
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ PREFIX ?= /usr/local
 .PHONY: build run test bench install uninstall package deb dist clean
 
 # The program alone: what `tools/install_prerequisites.sh build` installs (a C++20 compiler,
-# CMake, make, Boost.Math, GNU readline); tests are configured by `make test`.
+# CMake, make, Boost.Math, GNU readline, libcsv); tests are configured by `make test`.
 build:
 	$(PREREQUISITES) build
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=$(PREFIX)
@@ -83,6 +83,7 @@ bench:
 	cmake --build $(BUILD) -j $(JOBS) --target drenagem drenagem_bench
 	$(BUILD)/bench/drenagem_bench
 	bench/session_bench.sh $(BUILD)/drenagem
+	bench/network_bench.sh $(BUILD)/drenagem
 
 # Installs into PREFIX; uninstall removes what the latest install from build/ put there.
 install: build

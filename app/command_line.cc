@@ -14,12 +14,12 @@ constexpr std::string_view kUsage =
     "Uso: drenagem [--memorial ARQ] [--criterios ARQ]  abre o menu de opcoes\n"
     "     drenagem ... < respostas.txt  le as respostas de um arquivo, uma por linha\n"
     "     drenagem --refazer ARQ       refaz os calculos do memorial ARQ e compara\n"
+    "     drenagem --rede ARQ          dimensiona a rede de trechos da tabela CSV ARQ\n"
     "     drenagem --help | --version  mostra este texto ou a versao\n"
     "\n"
     "Projeto hidrologico e hidraulico da drenagem superficial de aeroportos: 1. a\n"
     "equacao das chuvas, 2. a vazao de uma bacia, 3. o dimensionamento de um conduto\n"
     "livre, numa tela de texto de 80 x 25.\n"
-    "\n"
     "Trabalha na pasta atual: as constantes A, B e C ficam no arquivo abc, e a\n"
     "opcao 1 le os arquivos de dados GUMBEL.TXT, PORC1H.TXT e PORC6MIN.TXT, que se\n"
     "copiam de " DRENAGEM_DATA_FOLDER
@@ -35,7 +35,7 @@ constexpr std::string_view kUsage =
     "error NNN at XXXX:XXXX.\"; 129, 130, 131 ou 143 interrompido por SIGHUP, SIGINT,\n"
     "SIGQUIT ou SIGTERM; 210 opcao sem arquivo; 211 criterios errados; 212 memorial\n"
     "que nao abre; 213 falha ao gravar o memorial; 214 --refazer achou diferencas;\n"
-    "215 memorial que nao se pode refazer. Mais em: man drenagem\n";
+    "215 memorial que nao se pode refazer; 10 a 19 --rede. Mais em: man drenagem\n";
 
 // Status 0, or the write error's when the text could not be written.
 int Write(std::ostream& out, std::string_view text) {

@@ -25,6 +25,8 @@
 #include "base/screen_row.h"
 #include "base/screen_stream.h"
 #include "base/terminal_guard.h"
+#include "network/network_run.h"
+#include "network/reach_checks.h"
 #include "record/memorial.h"
 #include "record/replay.h"
 
@@ -95,6 +97,23 @@ int main(int argc, char* argv[]) {
     }
   }
   if (options->replay) return Replay(*options->replay, *criteria);
+  if (options->network) {
+    std::signal(SIGXFSZ, SIG_IGN);  // a file-size limit is a write error, not a kill
+    int refused = 0;
+    std::optional<Memorial> memorial =
+        options->memorial ? OpenMemorial({*options->memorial, ProgramVersion(),
+                                          *criteria->reading.criteria, criteria->file},
+                                         refused)
+                          : std::nullopt;
+    if (options->memorial && !memorial) return refused;
+    try {
+      return RunNetwork(*options->network, std::cout, std::cerr,
+                        NetworkChecks(*criteria->reading.criteria),
+                        memorial ? &*memorial : nullptr);
+    } catch (const ProgramStop& stop) {
+      return stop.status;  // the record's write failed, and said so
+    }
+  }
   // A file-size limit makes a write fail with its error code instead of killing the program.
   std::signal(SIGXFSZ, SIG_IGN);
   // The terminal's character set, for the line editor and the title card's strokes; numbers

@@ -16,6 +16,7 @@ constexpr FileOption kFileOptions[] = {
     {"--memorial", &SessionOptions::memorial},
     {"--criterios", &SessionOptions::criteria},
     {"--refazer", &SessionOptions::replay},
+    {"--rede", &SessionOptions::network},
 };
 
 }  // namespace
@@ -46,6 +47,10 @@ std::optional<SessionOptions> ReadSessionOptions(int argc, const char* const arg
   }
   if (options.memorial && options.replay) {
     error = "drenagem: --memorial e --refazer nao se usam juntos.\n";
+    return std::nullopt;
+  }
+  if (options.network && options.replay) {
+    error = "drenagem: --rede e --refazer nao se usam juntos.\n";
     return std::nullopt;
   }
   return options;

@@ -1,9 +1,10 @@
 // Copyright 2026 The drenagem developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The options of a session on the command line: the calculation record, the criteria of its
-// design checks, the replay of a record.
+// design checks, the replay of a record, the network to size.
 //
-//   SessionOptions       --memorial ARQ, --criterios ARQ, --refazer ARQ (or --opcao=ARQ)
+//   SessionOptions       --memorial ARQ, --criterios ARQ, --refazer ARQ, --rede ARQ (or
+//                        --opcao=ARQ)
 //   ReadSessionOptions   the options, or the line that says what is wrong
 //   ChosenCriteria       the criteria in force: --criterios, else CRITERIOS.toml, else defaults
 #pragma once
@@ -17,7 +18,8 @@ struct SessionOptions {
   std::optional<std::string> memorial;
   std::optional<std::string> criteria;
   std::optional<std::string> replay;
-  bool NeedsCriteria() const { return memorial || criteria || replay; }
+  std::optional<std::string> network;  // the table of a network, sized in place of the menu
+  bool NeedsCriteria() const { return memorial || criteria || replay || network; }
 };
 
 // Any other argument is ignored, as it always was. error: the line for standard error.

@@ -101,6 +101,15 @@ void Memorial::ReachSized(const ReachSizing& reach) {
   AppendSection(frame, ReachSection(frame, reach, setup_.criteria));
 }
 
+void Memorial::CalculationRecorded(
+    std::vector<std::string> inputLines,
+    const std::function<std::string(const SectionFrame&)>& writer) {
+  answers_ = std::move(inputLines);
+  abcAtStart_ = FileContents(kConstantsFile);
+  const SectionFrame frame = NextFrame();
+  AppendSection(frame, writer(frame));
+}
+
 std::optional<Memorial> OpenMemorial(MemorialSetup setup, int& status) {
   int err = 0;
   // The sections go on from the number of the last already in the record.

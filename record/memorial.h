@@ -10,6 +10,7 @@
 //   kRecordedFiles   the files whose fingerprints a session starts with
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +39,10 @@ class Memorial : public CalculationLog, public AnswerTap {
   void RainfallEquationDerived(const RainfallDerivation& derivation) override;
   void CatchmentCalculated(const CatchmentCalculation& calculation) override;
   void ReachSized(const ReachSizing& reach) override;
+  // A calculation that is not a dialogue of the menu (a network sized from its table): its
+  // input lines stand for the answers, and writer gives its section's text for its frame.
+  void CalculationRecorded(std::vector<std::string> inputLines,
+                           const std::function<std::string(const SectionFrame&)>& writer);
 
  private:
   // Writes text whole and flushed; a failure is said on standard error and stops the program

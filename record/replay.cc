@@ -21,6 +21,7 @@ namespace {
 
 constexpr const char* kAnswersFile = "respostas.txt";
 constexpr const char* kRedoneRecord = "refeito.md";
+constexpr const char* kNetworkTable = "rede.csv";  // a network's table, sized again
 
 std::vector<std::string> LinesOf(const std::string& text) {
   std::vector<std::string> lines;
@@ -156,6 +157,15 @@ Rerun RunAgain(const RecordedSection& section, const ReplaySetup& setup) {
     return rerun;
   }
   std::vector<std::string> words{setup.program, "--memorial", kRedoneRecord};
+  // A network's answers are the lines of its table, sized again from a file of their own.
+  if (section.kind == "Rede") {
+    if (WriteWholeFile(scratch.File(kNetworkTable), answers) != 0) {
+      rerun.trouble = "a tabela da rede não pôde ser gravada na pasta temporária";
+      return rerun;
+    }
+    words.push_back("--rede");
+    words.push_back(kNetworkTable);
+  }
   if (!setup.criteriaFile.empty()) {
     words.push_back("--criterios");
     words.push_back(setup.criteriaFile);

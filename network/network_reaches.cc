@@ -1,0 +1,282 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "network/network_reaches.h"
+
+#include <algorithm>
+#include <deque>
+#include <unordered_map>
+
+#include "base/number_text.h"
+#include "catchment/entry_time.h"
+
+namespace {
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+std::string Trimmed(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return std::string(text);
+}
+
+std::string Lowered(std::string text) {
+  for (char& c : text) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return text;
+}
+
+std::string ColumnList() {
+  std::string list;
+  for (std::string_view name : kInputColumns)
+    list += (list.empty() ? "" : ", ") + std::string(name);
+  return list;
+}
+
+// Where each input column stands in the header.
+std::array<int, kInputColumnCount> ReadHeader(const std::string& file, const CsvTable& table) {
+  std::array<int, kInputColumnCount> position;
+  position.fill(-1);
+  for (std::size_t k = 0; k < table.header.size(); ++k) {
+    const CsvField& field = table.header[k];
+    const std::string name = Lowered(Trimmed(field.text));
+    const auto known = std::find(kInputColumns.begin(), kInputColumns.end(), name);
+    if (known == kInputColumns.end()) {
+      FailNetwork(
+          NetworkFault::kColumn, file, field.place,
+          "coluna desconhecida " + Quoted(field.text) + " (as colunas sao " + ColumnList() + ")");
+    }
+    int& column = position[known - kInputColumns.begin()];
+    if (column >= 0) {
+      FailNetwork(NetworkFault::kColumn, file, field.place,
+                  "coluna " + Quoted(name) + " repetida no cabecalho");
+    }
+    column = static_cast<int>(k);
+  }
+  for (int c = 0; c < kInputColumnCount; ++c) {
+    if (position[c] < 0) {
+      FailNetwork(NetworkFault::kColumn, file, table.header.front().place,
+                  "falta a coluna " + Quoted(kInputColumns[c]) + " no cabecalho");
+    }
+  }
+  return position;
+}
+
+// The values of one row, read and checked against their ranges.
+class RowReader {
+ public:
+  RowReader(Network& network, NetworkReach& reach) : network_(network), reach_(reach) {}
+
+  const CsvField& Field(InputColumn column) const {
+    return reach_.fields[static_cast<int>(column)];
+  }
+  std::string_view Name(InputColumn column) const {
+    return kInputColumns[static_cast<int>(column)];
+  }
+  bool Given(InputColumn column) const { return !Trimmed(Field(column).text).empty(); }
+
+  [[noreturn]] void Fail(NetworkFault fault, InputColumn column, const std::string& message) {
+    FailNetwork(fault, network_.file, Field(column).place, message);
+  }
+
+  // A number, which must be given; with ";" as separator, a decimal comma is a decimal point.
+  double Number(InputColumn column, const std::string& missing) {
+    if (!Given(column)) Fail(NetworkFault::kBadValue, column, missing);
+    std::string text = Trimmed(Field(column).text);
+    if (network_.separator == ';' && text.find(',') != std::string::npos) {
+      std::replace(text.begin(), text.end(), ',', '.');
+      network_.decimalComma = true;
+    }
+    const std::optional<double> value = ParseReal(text);
+    if (!value) {
+      Fail(NetworkFault::kBadValue, column,
+           "numero invalido " + Quoted(Field(column).text) + " em " + std::string(Name(column)) +
+               (network_.separator == ',' ? " (com o separador \",\" o decimal e o ponto)" : ""));
+    }
+    return *value;
+  }
+  // A number above zero.
+  double Positive(InputColumn column, const std::string& missing, const std::string& what) {
+    const double value = Number(column, missing);
+    if (!(value > 0)) {
+      Fail(NetworkFault::kOutOfRange, column,
+           what + " deve ser maior que zero (" + std::string(Name(column)) + " = " +
+               Trimmed(Field(column).text) + ")");
+    }
+    return value;
+  }
+
+  void ReadCatchment() {
+    using enum InputColumn;
+    const InputColumn parts[] = {kArea, kC, kDistancia, kDeclividadePct};
+    if (std::none_of(std::begin(parts), std::end(parts), [&](InputColumn c) { return Given(c); })) {
+      if (Given(kDesnivel)) {
+        Fail(NetworkFault::kBadValue, kDesnivel,
+             "desnivel_m sem bacia: a bacia do trecho precisa de area_m2, c, distancia_m e "
+             "declividade_pct");
+      }
+      return;
+    }
+    const std::string missing =
+        "valor vazio: a bacia do trecho precisa de area_m2, c, distancia_m e declividade_pct "
+        "(todos vazios num trecho sem bacia)";
+    CatchmentData data;
+    data.area = Positive(kArea, missing, "a area da bacia");
+    data.C = Number(kC, missing);
+    if (!(data.C >= 0 && data.C <= 1)) {
+      Fail(NetworkFault::kOutOfRange, kC,
+           "o coeficiente de defluvio c vai de 0 a 1 (c = " + Trimmed(Field(kC).text) + ")");
+    }
+    data.D = Positive(kDistancia, missing, "a distancia D");
+    data.S = Positive(kDeclividadePct, missing, "a declividade S da bacia");
+    if (Given(kDesnivel)) Number(kDesnivel, missing);  // a number even where FAA leaves it unused
+    if (ChooseEntryTimeFormula(data.D, data.S) == EntryTimeFormula::kCalifornia) {
+      data.H = Positive(kDesnivel,
+                        "falta desnivel_m: a formula da California (D acima de 245 m, ou S fora "
+                        "de 0.5 a 2.5 %) precisa do desnivel maximo H",
+                        "o desnivel H");
+    }
+    reach_.catchment = data;
+  }
+
+  void ReadConduit() {
+    using enum InputColumn;
+    const std::string missing = "valor vazio: o trecho precisa de " +
+                                std::string(Name(kComprimento)) + ", n, sistema e " +
+                                std::string(Name(kDeclividadeMm));
+    reach_.L = Positive(kComprimento, missing, "o comprimento L do trecho");
+    reach_.n = Positive(kN, missing, "o coeficiente de Manning n");
+    const std::string letter = Trimmed(Field(kSistema).text);
+    if (letter == "G" || letter == "g") {
+      reach_.section = SectionKind::kCircularGallery;
+    } else if (letter == "R" || letter == "r") {
+      reach_.section = SectionKind::kRectangularDitch;
+    } else if (letter == "T" || letter == "t") {
+      reach_.section = SectionKind::kTrapezoidalDitch;
+    } else {
+      Fail(NetworkFault::kBadValue, kSistema,
+           "sistema desconhecido " + Quoted(Field(kSistema).text) +
+               ": escreva G (galeria circular), R (vala retangular) ou T (vala trapezoidal)");
+    }
+    reach_.S = Positive(kDeclividadeMm, missing, "a declividade do trecho");
+    switch (reach_.section) {
+      case SectionKind::kCircularGallery:
+        if (Given(kDimensao)) reach_.dimension = Positive(kDimensao, "", "o diametro da galeria");
+        break;
+      case SectionKind::kRectangularDitch:
+        reach_.dimension = Positive(kDimensao, "falta dimensao_m: a base da vala retangular",
+                                    "a base da vala retangular");
+        break;
+      case SectionKind::kTrapezoidalDitch:
+        reach_.dimension = Number(kDimensao, "falta dimensao_m: a base menor da vala trapezoidal");
+        if (!(*reach_.dimension >= 0)) {
+          Fail(NetworkFault::kOutOfRange, kDimensao,
+               "a base menor da vala trapezoidal nao pode ser negativa (dimensao_m = " +
+                   Trimmed(Field(kDimensao).text) + ")");
+        }
+        break;
+    }
+  }
+
+ private:
+  Network& network_;
+  NetworkReach& reach_;
+};
+
+// The reaches in turn, each after those that flow into it (Kahn's order, the table's order
+// among reaches that are ready together); a cycle is named.
+void OrderReaches(Network& network) {
+  const int count = static_cast<int>(network.reaches.size());
+  std::vector<int> upstream(count, 0);
+  for (const NetworkReach& reach : network.reaches) {
+    if (reach.downstream) ++upstream[*reach.downstream];
+  }
+  std::deque<int> ready;
+  for (int r = 0; r < count; ++r) {
+    if (upstream[r] == 0) ready.push_back(r);
+  }
+  network.order.reserve(count);
+  while (!ready.empty()) {
+    const int r = ready.front();
+    ready.pop_front();
+    network.order.push_back(r);
+    if (const auto down = network.reaches[r].downstream; down && --upstream[*down] == 0) {
+      ready.push_back(*down);
+    }
+  }
+  if (static_cast<int>(network.order.size()) == count) return;
+  // Every reach left waits on a cycle: follow the flow from the first of them into it.
+  int r = 0;
+  while (upstream[r] == 0) ++r;
+  std::vector<int> seen(count, -1);
+  for (int step = 0; seen[r] < 0; ++step) {
+    seen[r] = step;
+    r = *network.reaches[r].downstream;
+  }
+  // r is on the cycle: start it at its first reach in the table
+  int first = r;
+  for (int s = *network.reaches[r].downstream; s != r; s = *network.reaches[s].downstream) {
+    first = std::min(first, s);
+  }
+  std::string names = network.reaches[first].name;
+  int s = first;
+  do {
+    s = *network.reaches[s].downstream;
+    names += " -> " + network.reaches[s].name;
+  } while (s != first);
+  FailNetwork(NetworkFault::kCycle, network.file,
+              network.reaches[first].fields[static_cast<int>(InputColumn::kJusante)].place,
+              "ciclo: os trechos " + names + " correm uns para os outros");
+}
+
+}  // namespace
+
+Network ReadNetwork(const std::string& file, CsvTable table) {
+  Network network;
+  network.file = file;
+  network.separator = table.separator;
+  const std::array<int, kInputColumnCount> position = ReadHeader(file, table);
+  if (table.rows.empty()) {
+    FailNetwork(NetworkFault::kUnreadable, file, {}, "a tabela nao tem nenhum trecho");
+  }
+  std::unordered_map<std::string, int> byName;
+  byName.reserve(table.rows.size());
+  network.reaches.reserve(table.rows.size());
+  for (std::vector<CsvField>& row : table.rows) {
+    if (row.size() != table.header.size()) {
+      FailNetwork(NetworkFault::kColumn, file, row.front().place,
+                  "a linha tem " + std::to_string(row.size()) + " campos e o cabecalho " +
+                      std::to_string(table.header.size()));
+    }
+    NetworkReach& reach = network.reaches.emplace_back();
+    for (int c = 0; c < kInputColumnCount; ++c) reach.fields[c] = std::move(row[position[c]]);
+    std::vector<CsvField>().swap(row);
+    RowReader reader(network, reach);
+    reach.name = Trimmed(reader.Field(InputColumn::kTrecho).text);
+    if (reach.name.empty()) {
+      reader.Fail(NetworkFault::kBadValue, InputColumn::kTrecho, "falta o nome do trecho");
+    }
+    const auto [known, added] =
+        byName.try_emplace(reach.name, static_cast<int>(network.reaches.size()) - 1);
+    if (!added) {
+      reader.Fail(NetworkFault::kDuplicateReach, InputColumn::kTrecho,
+                  "trecho " + Quoted(reach.name) + " repetido: ja definido na linha " +
+                      std::to_string(network.reaches[known->second].fields[0].place.line));
+    }
+    reader.ReadCatchment();
+    reader.ReadConduit();
+  }
+  for (NetworkReach& reach : network.reaches) {
+    const CsvField& field = reach.fields[static_cast<int>(InputColumn::kJusante)];
+    const std::string name = Trimmed(field.text);
+    if (name.empty()) continue;
+    const auto found = byName.find(name);
+    if (found == byName.end()) {
+      FailNetwork(NetworkFault::kUnknownDownstream, file, field.place,
+                  "jusante " + Quoted(name) + " nao e nenhum trecho da tabela");
+    }
+    reach.downstream = found->second;
+  }
+  OrderReaches(network);
+  return network;
+}

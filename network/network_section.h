@@ -1,0 +1,24 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The section of a sized network in the calculation record: A, B and C, a table of the reaches
+// with the figures of the sized table, and the table's lines as the section's answers, which
+// the replay sizes again.
+//
+//   NetworkSection   the Markdown of the section
+//   TableLines       the lines of the table's file, as the section keeps them
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "network/network_reaches.h"
+#include "network/network_sizing.h"
+#include "record/sections.h"
+
+std::string NetworkSection(const SectionFrame& frame, const Network& network,
+                           const std::vector<SizedReach>& sized,
+                           const RainfallConstants& constants);
+
+// The text's lines without their line ends (CR LF or LF).
+std::vector<std::string> TableLines(std::string_view text);

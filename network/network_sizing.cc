@@ -1,0 +1,174 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "network/network_sizing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/number_text.h"
+#include "conduit/circular_gallery.h"
+#include "conduit/reach_end.h"
+
+namespace {
+
+// One reach's sizing, with the network around it.
+class ReachSizer {
+ public:
+  ReachSizer(const Network& network, const RainfallConstants& constants,
+             std::span<const double> catalog, std::vector<SizedReach>& sized, int r)
+      : network_(network),
+        constants_(constants),
+        catalog_(catalog),
+        sized_(sized),
+        reach_(network.reaches[r]),
+        result_(sized[r]) {}
+
+  [[noreturn]] void Fail(NetworkFault fault, InputColumn column, const std::string& message) {
+    FailNetwork(fault, network_.file, reach_.fields[static_cast<int>(column)].place,
+                "trecho \"" + reach_.name + "\": " + message);
+  }
+
+  void FlowOfOwnCatchment() {
+    if (!reach_.catchment) return;
+    const CatchmentFlow flow = FlowOfCatchment(*reach_.catchment, constants_);
+    switch (flow.outcome) {
+      case CatchmentOutcome::kComputed: break;
+      case CatchmentOutcome::kConstantANotPositive:
+        Fail(NetworkFault::kNoResult, InputColumn::kArea,
+             "a constante A do arquivo abc deve ser maior que zero");
+      case CatchmentOutcome::kDurationNotPositive:
+        Fail(NetworkFault::kNoResult, InputColumn::kArea,
+             "a equacao das chuvas nao tem valor para Ti = " + FormatFixed(flow.Ti, 0, 3) +
+                 " min (Ti / 60 + C nao e maior que zero)");
+      case CatchmentOutcome::kBeyondRange:
+        Fail(NetworkFault::kNoResult, InputColumn::kArea,
+             "a vazao da bacia sai da faixa dos numeros reais");
+    }
+    result_.catchment = flow;
+    result_.contributions.push_back({flow.Qm3, flow.i, flow.Ti});
+    result_.sources.push_back(kOwnCatchment);
+  }
+
+  void Join(std::span<const int> upstream) {
+    for (const int u : upstream) {
+      result_.contributions.push_back(sized_[u].outflow);
+      result_.sources.push_back(u);
+    }
+    if (result_.contributions.empty()) {
+      Fail(NetworkFault::kBadValue, InputColumn::kArea,
+           "o trecho nao recebe vazao: nao tem bacia (area_m2 vazio) nem trecho a montante");
+    }
+    result_.adjusted = AdjustFlow(result_.contributions);
+    if (!std::isfinite(result_.adjusted.Q)) {
+      Fail(NetworkFault::kNoResult, InputColumn::kTrecho,
+           "a vazao de projeto sai da faixa dos numeros reais");
+    }
+  }
+
+  // The trial of the dimension given or, for an automatic gallery, of the smallest diameter
+  // of the catalog that is at least the minimum diameter and at least the largest gallery
+  // flowing into the reach, and carries Q with a free surface (the next one when it does not).
+  void TrySection(std::span<const int> upstream) {
+    const double Q = result_.adjusted.Q;
+    if (reach_.dimension) {
+      result_.adopted =
+          TryReachSection(reach_.section, reach_.n, reach_.L, Q, *reach_.dimension, reach_.S);
+      if (result_.adopted.verdict == TrialVerdict::kTooSmall) {
+        Fail(NetworkFault::kNoDiameter, InputColumn::kDimensao,
+             "o diametro " + FormatFixed(*reach_.dimension, 0, 3) +
+                 " m nao comporta a vazao de projeto Q = " + FormatFixed(Q, 0, 4) +
+                 " m3/s em conduto livre (Qmax = " + FormatFixed(result_.adopted.Qmax, 0, 3) +
+                 " m3/s)");
+      }
+    } else {
+      const double Dmin = MinimumDiameter(reach_.n, Q, reach_.S);
+      double upstreamD = 0;  // the widest gallery flowing into the reach, m
+      for (const int u : upstream) {
+        const ReachTrial& above = sized_[u].adopted;
+        if (above.section == SectionKind::kCircularGallery) {
+          upstreamD = std::max(upstreamD, above.dimension);
+        }
+      }
+      const double least = std::max(Dmin, upstreamD);
+      bool carried = false;
+      for (const double D : catalog_) {
+        if (!(D >= least)) continue;
+        result_.adopted = TryReachSection(reach_.section, reach_.n, reach_.L, Q, D, reach_.S);
+        if ((carried = result_.adopted.HasValues())) break;
+      }
+      if (!carried) {
+        Fail(
+            NetworkFault::kNoDiameter, InputColumn::kDimensao,
+            "nenhum diametro do catalogo comporta a vazao de projeto Q = " + FormatFixed(Q, 0, 4) +
+                " m3/s (diametro minimo " + FormatFixed(Dmin, 0, 3) + " m" +
+                (upstreamD > Dmin ? ", galeria a montante de " + FormatFixed(upstreamD, 0, 3) + " m"
+                                  : std::string()) +
+                ", o maior do catalogo " + FormatFixed(catalog_.back(), 0, 3) + " m)");
+      }
+    }
+    switch (result_.adopted.verdict) {
+      case TrialVerdict::kSettled:
+      case TrialVerdict::kNormalDepth: break;
+      case TrialVerdict::kTooSmall:
+      case TrialVerdict::kUnsettled:
+        Fail(NetworkFault::kNoResult, InputColumn::kDimensao,
+             "as aproximacoes sucessivas da velocidade nao convergem");
+      case TrialVerdict::kNoResult:
+        Fail(NetworkFault::kNoResult, InputColumn::kDimensao,
+             "a velocidade sai da faixa dos numeros reais");
+    }
+  }
+
+  void FindEndOfReach() {
+    const EndOfReach end =
+        EndOfReachAt(constants_, result_.adjusted.Ti, result_.adopted.FlowTime());
+    if (end.gap != EndOfReachGap::kNone) {
+      Fail(NetworkFault::kNoResult, InputColumn::kComprimento,
+           "a equacao das chuvas nao tem valor no final do trecho");
+    }
+    result_.tc = *end.tc;
+    result_.i = *end.i;
+    const Contribution& critical = result_.contributions[result_.adjusted.k];
+    // Q / I[k] is the sum of C * A upstream; times the intensity for tc, the flow at the end
+    result_.outflow = {result_.adjusted.Q * result_.i / critical.I, result_.i, result_.tc};
+  }
+
+ private:
+  const Network& network_;
+  const RainfallConstants& constants_;
+  std::span<const double> catalog_;
+  std::vector<SizedReach>& sized_;
+  const NetworkReach& reach_;
+  SizedReach& result_;
+};
+
+}  // namespace
+
+std::vector<SizedReach> SizeNetwork(const Network& network, const RainfallConstants& constants,
+                                    std::span<const double> catalog, const ReachChecks& checks) {
+  const std::size_t count = network.reaches.size();
+  // The reaches flowing into each, in the table's order: every list at once, in linear time.
+  std::vector<int> firstUpstream(count + 1, 0);
+  for (const NetworkReach& reach : network.reaches) {
+    if (reach.downstream) ++firstUpstream[*reach.downstream + 1];
+  }
+  for (std::size_t r = 0; r < count; ++r) firstUpstream[r + 1] += firstUpstream[r];
+  std::vector<int> upstream(firstUpstream.back());
+  std::vector<int> filled(firstUpstream.begin(), firstUpstream.end() - 1);
+  for (std::size_t r = 0; r < count; ++r) {
+    if (const auto down = network.reaches[r].downstream) upstream[filled[*down]++] = int(r);
+  }
+
+  std::vector<SizedReach> sized(count);
+  for (const int r : network.order) {
+    const std::span<const int> above(upstream.data() + firstUpstream[r],
+                                     upstream.data() + firstUpstream[r + 1]);
+    ReachSizer sizer(network, constants, catalog, sized, r);
+    sizer.FlowOfOwnCatchment();
+    sizer.Join(above);
+    sizer.TrySection(above);
+    sizer.FindEndOfReach();
+    sized[r].failedChecks = checks(sized[r].adopted, sized[r].adjusted.Q, network.reaches[r].catchment);
+  }
+  return sized;
+}

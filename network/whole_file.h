@@ -1,0 +1,14 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A whole regular file read into memory, or the reason it could not be.
+#pragma once
+
+#include <string>
+
+// The file's bytes. A file that is missing, not a regular file once its links are followed (a
+// folder, a FIFO: found without waiting for a writer), unreadable or failing half-way raises a
+// NetworkError of kind kUnreadable naming the file and the reason.
+std::string ReadWholeFile(const std::string& name);
+
+// Whether there is anything at all under the name (a dangling link counts).
+bool FileIsThere(const std::string& name);

@@ -18,6 +18,7 @@
 #include "network/network_sizing.h"
 #include "network/pipe_catalog.h"
 #include "network/reach_checks.h"
+#include "tests/menu_answers.h"
 #include "tests/program_runner.h"
 
 namespace {
@@ -118,7 +119,7 @@ std::string Exactly(double x) {
 std::string Screens(const std::string& answers) {
   ScratchFolder folder;
   folder.Write("abc", kAbc);
-  const ProgramRun run = RunProgram(answers + "4\n", folder);
+  const ProgramRun run = RunProgram(answers + Quit(), folder);
   EXPECT_EQ(run.status, 0) << run.output;
   return run.output;
 }
@@ -167,7 +168,7 @@ TEST(NetworkTable, EveryFigureIsWhatOptionsTwoAndThreePrint) {
     if (!row.at("area_m2").empty()) {
       const bool california = !row.at("desnivel_m").empty();
       const std::string option2 = Screens(
-          "2\n2\n" + row.at("distancia_m") + "\n" + row.at("declividade_pct") + "\n" + row.at("c") +
+          MenuChoice(Option::kCatchment) + "2\n" + row.at("distancia_m") + "\n" + row.at("declividade_pct") + "\n" + row.at("c") +
           "\n" + (california ? row.at("desnivel_m") + "\n" : "") + row.at("area_m2") + "\nN\n");
       EXPECT_EQ(row.at("vazao_bacia_l_s"), FigureAfter(option2, "VAZAO da bacia: Q = "));
       EXPECT_EQ(row.at("intensidade_bacia_mm_h"),
@@ -177,7 +178,7 @@ TEST(NetworkTable, EveryFigureIsWhatOptionsTwoAndThreePrint) {
     }
     int r = 0;
     while (network.reaches[r].name != row.at("trecho")) ++r;
-    std::string answers = "3\n2\nN\n" + std::to_string(sized[r].contributions.size()) + "\n";
+    std::string answers = MenuChoice(Option::kConduit) + "2\nN\n" + std::to_string(sized[r].contributions.size()) + "\n";
     for (const Contribution& c : sized[r].contributions) {
       answers += Exactly(c.Q) + "\n" + Exactly(c.I) + "\n" + Exactly(c.t) + "\n";
     }

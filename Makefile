@@ -38,14 +38,18 @@ run: build
 #   test-clang     the suite built with clang, warnings as errors (build-clang/)
 #   test-fuzz      a short run of every fuzzer (clang)
 #   test-sanitize  the suite again under the sanitizers
+#   test-format    every C++ source as .clang-format has it
 # A stage alone: make test-sanitize (after make test has installed the prerequisites once;
 # test-clang installs them itself).
-TEST_STAGES := test-build test-release test-clang test-fuzz test-sanitize
+TEST_STAGES := test-format test-build test-release test-clang test-fuzz test-sanitize
 .PHONY: $(TEST_STAGES)
 
 test:
 	$(PREREQUISITES) test
 	+$(MAKE) --no-print-directory -j $(JOBS) --output-sync=target $(TEST_STAGES)
+
+test-format:
+	tools/check_format.sh
 
 test-build:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DDRENAGEM_WERROR=ON

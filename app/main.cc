@@ -7,7 +7,6 @@
 
 #include <climits>
 #include <clocale>
-#include <cstdlib>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>

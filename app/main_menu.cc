@@ -53,9 +53,7 @@ void RunMainMenu(Console& console, CalculationLog& log) {
       case 1: DeriveRainfallEquation(console, log); break;
       case 2: ComputeCatchmentFlow(console, log); break;
       case 3: SizeConduit(console, log); break;
-      case 4:
-        ClearScreen(console);
-        StopProgram(kExitNormal, "");
+      case 4: ClearScreen(console); StopProgram(kExitNormal, "");
       default: break;
     }
   }

@@ -12,8 +12,8 @@
 #include <sstream>
 #include <string>
 
-#include "base/console.h"
 #include "app/main_menu.h"
+#include "base/console.h"
 
 namespace {
 
@@ -27,7 +27,8 @@ bool EnterScratchFolder() {
   for (const auto& entry : fs::directory_iterator(DRENAGEM_DATA_DIR)) {
     if (entry.path().extension() == ".TXT") {
       std::error_code full;
-      fs::copy_file(entry.path(), folder / entry.path().filename(), fs::copy_options::overwrite_existing, full);
+      fs::copy_file(entry.path(), folder / entry.path().filename(),
+                    fs::copy_options::overwrite_existing, full);
     }
   }
   fs::current_path(folder);
@@ -59,7 +60,8 @@ bool ShowsNonFinite(const std::string& text) {
   for (const char* word : {"nan", "inf", "NAN", "INF", "NaN", "Inf"}) {
     for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
       const bool before = at > 0 && letter(text[at - 1]);
-      const bool after = at + 3 < text.size() && letter(text[at + 3]) && text.compare(at, 8, "infinity") != 0;
+      const bool after =
+          at + 3 < text.size() && letter(text[at + 3]) && text.compare(at, 8, "infinity") != 0;
       if (!before && !after) return true;
     }
   }

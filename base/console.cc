@@ -94,7 +94,8 @@ bool Keyboard::FetchMore(std::string& buffer) {
   try {
     end = TakeLinePart(*in_.rdbuf(), buffer);
   } catch (const std::ios_base::failure&) {
-    RunTimeError(kErrDiskRead, kKeyboardUnreadable);  // the input could not be read, which is not its end
+    RunTimeError(kErrDiskRead,
+                 kKeyboardUnreadable);  // the input could not be read, which is not its end
   }
   if (end == PartEnd::kEndOfInput && buffer.empty() && !lineOpen_) {
     StopProgram(kExitEndOfInput, std::string(kEndOfKeyboard));

@@ -95,13 +95,13 @@ class Keyboard : public TextSource {
 // The console: the screen every calculation writes to and the keyboard it reads from.
 
 struct ConsoleSetup {
-  bool screenIsTerminal = false;    // clear with ANSI sequences; otherwise a form feed
-  bool keyboardIsTerminal = false;  // the terminal echoes; otherwise each line is echoed
+  bool screenIsTerminal = false;     // clear with ANSI sequences; otherwise a form feed
+  bool keyboardIsTerminal = false;   // the terminal echoes; otherwise each line is echoed
   Clock* clock = &TheSystemClock();  // the timed waits (an InstantClock in tests and fuzzing)
-  LineSource* typedLines = nullptr; // at a terminal: the line editor the keyboard reads through
-  AnswerTap* answerTap = nullptr;   // told of each line the keyboard takes
-  const ScreenRow* row = nullptr;   // the screen's row, for the prompt of a faulty answer
-  bool screenIsDumb = false;        // TERM=dumb: no escape sequences, a clear is a form feed
+  LineSource* typedLines = nullptr;  // at a terminal: the line editor the keyboard reads through
+  AnswerTap* answerTap = nullptr;    // told of each line the keyboard takes
+  const ScreenRow* row = nullptr;    // the screen's row, for the prompt of a faulty answer
+  bool screenIsDumb = false;         // TERM=dumb: no escape sequences, a clear is a form feed
 };
 
 class Console {

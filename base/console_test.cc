@@ -20,7 +20,6 @@ namespace {
 // The place a test's file errors name.
 constexpr ErrorSite kTestSite{0, 0};
 
-
 using ::testing::MatchesRegex;
 
 TEST(KeyboardReads, EmptyLinesDoNotSatisfyANumberRead) {
@@ -64,20 +63,23 @@ TEST(KeyboardReads, AMalformedNumberIsExplainedByItsPrompt) {
     EXPECT_EQ(run.screen.find("drenagem:"), std::string::npos);
     return run.stop ? run.stop->note : "";
   };
-  EXPECT_EQ(explanation("2,5\n", [](Console& c) {
-              WriteText(c, "Valor de A = ");
-              ReadRealNumber(c);
-            }),
+  EXPECT_EQ(explanation("2,5\n",
+                        [](Console& c) {
+                          WriteText(c, "Valor de A = ");
+                          ReadRealNumber(c);
+                        }),
             "drenagem: resposta a \"Valor de A =\": \"2,5\" tem virgula; use o ponto.\n");
-  EXPECT_EQ(explanation("\n  \n1e\n", [](Console& c) {
-              WriteText(c, "    N: ");
-              ReadRealNumber(c);
-            }),
+  EXPECT_EQ(explanation("\n  \n1e\n",
+                        [](Console& c) {
+                          WriteText(c, "    N: ");
+                          ReadRealNumber(c);
+                        }),
             "drenagem: resposta a \"N:\": \"1e\" nao e um numero.\n");
-  EXPECT_EQ(explanation("10\n20\nx\n", [](Console& c) {
-              WriteLine(c, "Entre com os valores:");
-              for (int k = 0; k < 3; ++k) ReadRealNumber(c);
-            }),
+  EXPECT_EQ(explanation("10\n20\nx\n",
+                        [](Console& c) {
+                          WriteLine(c, "Entre com os valores:");
+                          for (int k = 0; k < 3; ++k) ReadRealNumber(c);
+                        }),
             "drenagem: resposta a \"Entre com os valores:\": \"x\" tem letras.\n");
   EXPECT_EQ(explanation("7.5\n", [](Console& c) { ReadIntegerNumber(c); }),
             "drenagem: resposta digitada: \"7.5\" nao e inteiro.\n");
@@ -152,26 +154,27 @@ TEST(KeyboardReads, EndOfInputStopsTheProgram) {
 TEST(KeyboardReads, LongPipedLinesReadAndEchoAsWholeLines) {
   const std::string along(10000, 'a');
   const std::string justOver = std::string(kKeyboardPart - 1, 'b') + "\r";  // CR ends a part
-  const std::string atBoundary(kKeyboardPart, 'c');                          // CR starts one
+  const std::string atBoundary(kKeyboardPart, 'c');                         // CR starts one
   std::vector<std::string> answers;
   double value = 0;
-  const ScriptedRun run = RunScripted(along + "\n" + justOver + "\n" + atBoundary + "\r\n12\n",
-                                      [&](Console& c) {
-                                        for (int k = 0; k < 3; ++k) answers.push_back(ReadAnswer(c));
-                                        value = ReadRealNumber(c);
-                                      });
+  const ScriptedRun run =
+      RunScripted(along + "\n" + justOver + "\n" + atBoundary + "\r\n12\n", [&](Console& c) {
+        for (int k = 0; k < 3; ++k) answers.push_back(ReadAnswer(c));
+        value = ReadRealNumber(c);
+      });
   ASSERT_EQ(answers.size(), 3u);
   EXPECT_EQ(answers[0], std::string(255, 'a'));  // at most 255; the rest is skipped, not kept
   EXPECT_EQ(answers[1], std::string(255, 'b'));
   EXPECT_EQ(answers[2], std::string(255, 'c'));
   EXPECT_EQ(value, 12);
-  EXPECT_EQ(run.screen, along + "\n" + justOver.substr(0, kKeyboardPart - 1) + "\n" + atBoundary +
-                            "\n12\n");
+  EXPECT_EQ(run.screen,
+            along + "\n" + justOver.substr(0, kKeyboardPart - 1) + "\n" + atBoundary + "\n12\n");
 }
 
 TEST(KeyboardReads, NumbersLongerThan4096CharactersAreMalformed) {
   double value = 0;
-  RunScripted(std::string(kLongestNumber - 1, '0') + "1\n", [&](Console& c) { value = ReadRealNumber(c); });
+  RunScripted(std::string(kLongestNumber - 1, '0') + "1\n",
+              [&](Console& c) { value = ReadRealNumber(c); });
   EXPECT_EQ(value, 1);
   const ScriptedRun longer = RunScripted(std::string(kLongestNumber, '0') + "1\n",
                                          [](Console& c) { ReadIntegerNumber(c); });
@@ -331,8 +334,8 @@ TEST_F(FileReads, LinesSeparatorsAndEndOfData) {
   } cases[] = {
       {"1\r\n2\r\n3\r\n", {1, 2, 3}},
       {"\r\n  1\r\n\r\n2 text\r\n3\r\n4\r\n", {1, 2, 3}},  // empty lines, text after a value
-      {"1\n2\n3\n", {1, 2, 3}},                           // line feeds alone
-      {"1\r\n2", {1, 2, 0}},                              // the end of the file gives 0
+      {"1\n2\n3\n", {1, 2, 3}},                            // line feeds alone
+      {"1\r\n2", {1, 2, 0}},                               // the end of the file gives 0
       {"", {0, 0, 0}},
       {"1\r\n2\x1a\r\n3\r\n", {1, 2, 0}},  // code 26 ends the data; the number before it counts
       {"\t1\f\r\n\v2\r\n3", {1, 2, 3}},
@@ -355,7 +358,9 @@ TEST_F(FileReads, FailuresAreRunTimeErrors) {
   const auto codeOf = [](auto&& action) {
     return RunScripted("", [&](Console&) { action(); }).Status();
   };
-  const ScriptedRun missing = RunScripted("", [](Console&) { TextFile missing("missing", ErrorSite{0x1234, 0x0056}); });
+  const ScriptedRun missing = RunScripted("", [](Console&) {
+    TextFile missing("missing", ErrorSite{0x1234, 0x0056});
+  });
   EXPECT_EQ(missing.Status(), 2);
   EXPECT_THAT(missing.screen, MatchesRegex("Runtime error 002 at 1234:0056\\.\n"));
   std::filesystem::create_directory("folder");

@@ -69,22 +69,38 @@ TEST_F(TypedAnswers, KeysThatCorrectTheLine) {
     const char* line;
   };
   const Case cases[] = {
-      {"55\x1b" "100\r", "5500"},                       // Alt and 1 (sent together) type nothing
-      {"12\x1b\x7f" "3\r", "123"},                      // nor does Alt and Backspace
-      {"123\x15" "7\r", "7"},                           // so does Ctrl-U
-      {"0.6\x1b[D\x1b[D\x1b[D-\r", "-0.6"},             // Left
-      {"12\x7f" "0\r", "10"},                           // Backspace, as DEL ...
-      {"12\b0\r", "10"},                                // ... and as Ctrl-H
-      {"0.6\x1b[H-\x1b[F" "5\r", "-0.65"},              // Home and End
-      {"0.6\x1bOH-\x1bOF" "5\r", "-0.65"},              // the same in application mode
-      {"0.6\x1b[1~-\x1b[4~" "5\r", "-0.65"},            // the same on the Linux console
-      {"90.6\x1b[H\x1b[3~\r", "0.6"},                   // Delete
+      {"55\x1b"
+       "100\r",
+       "5500"},  // Alt and 1 (sent together) type nothing
+      {"12\x1b\x7f"
+       "3\r",
+       "123"},  // nor does Alt and Backspace
+      {"123\x15"
+       "7\r",
+       "7"},                                 // so does Ctrl-U
+      {"0.6\x1b[D\x1b[D\x1b[D-\r", "-0.6"},  // Left
+      {"12\x7f"
+       "0\r",
+       "10"},             // Backspace, as DEL ...
+      {"12\b0\r", "10"},  // ... and as Ctrl-H
+      {"0.6\x1b[H-\x1b[F"
+       "5\r",
+       "-0.65"},  // Home and End
+      {"0.6\x1bOH-\x1bOF"
+       "5\r",
+       "-0.65"},  // the same in application mode
+      {"0.6\x1b[1~-\x1b[4~"
+       "5\r",
+       "-0.65"},                                               // the same on the Linux console
+      {"90.6\x1b[H\x1b[3~\r", "0.6"},                          // Delete
       {"10.6\x1b[D\x1b[D\x1b[D\x1b[D\x1b[C\x1b[3~\r", "1.6"},  // Right
-      {"12\x1b[D\x04\r", "1"},                          // Ctrl-D inside a line deletes
-      {"4\x1bOP\x1b[5~\x1b[2~\x1b[15;2~" "2\r", "42"},  // other keys' sequences are dropped
-      {"5\x1b[\r", "5"},                                // a sequence cut short is dropped
-      {"1\x01\x02\x0b\t2\r", "12"},                     // other control keys type nothing
-      {"\x1bOq\x1bOn\x1bOv\x1bOM", "1.6"},              // the keypad in application mode
+      {"12\x1b[D\x04\r", "1"},                                 // Ctrl-D inside a line deletes
+      {"4\x1bOP\x1b[5~\x1b[2~\x1b[15;2~"
+       "2\r",
+       "42"},                               // other keys' sequences are dropped
+      {"5\x1b[\r", "5"},                    // a sequence cut short is dropped
+      {"1\x01\x02\x0b\t2\r", "12"},         // other control keys type nothing
+      {"\x1bOq\x1bOn\x1bOv\x1bOM", "1.6"},  // the keypad in application mode
       {"\n", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(Answer("Valor de A = ", c.keys), c.line) << c.keys;
@@ -102,7 +118,10 @@ TEST_F(TypedAnswers, InTheCLocaleBytesAbove127AreRefused) {
   EXPECT_EQ(Answer("Valor de A = ", "5\xC3\xA1\r"), "5");
   EXPECT_EQ(shown_.find('\xC3'), std::string::npos);
   EXPECT_EQ(Answer("Valor de A = ", "5\xC3\xA1\x7f\r"), "");
-  EXPECT_EQ(Answer("Valor de A = ", "5\xC3\xA1\x7f\x7f" "7\r"), "7");
+  EXPECT_EQ(Answer("Valor de A = ",
+                   "5\xC3\xA1\x7f\x7f"
+                   "7\r"),
+            "7");
   if (allBefore == nullptr) {
     unsetenv("LC_ALL");
   } else {

@@ -15,7 +15,9 @@ TEST(NumberFaults, TheLikelyCauseOfEachText) {
     NumberSyntax syntax;
     NumberFault fault;
   } cases[] = {
-      {"\xEF\xBB\xBF" "1.058", NumberSyntax::kReal, NumberFault::kByteOrderMark},
+      {"\xEF\xBB\xBF"
+       "1.058",
+       NumberSyntax::kReal, NumberFault::kByteOrderMark},
       {"2,5", NumberSyntax::kReal, NumberFault::kDecimalComma},
       {"1,0", NumberSyntax::kInteger, NumberFault::kDecimalComma},
       {"5\xC3\xA1", NumberSyntax::kReal, NumberFault::kNotAscii},
@@ -38,9 +40,12 @@ TEST(NumberFaults, TheLikelyCauseOfEachText) {
   for (const auto& c : cases) {
     EXPECT_EQ(FaultOfNumber(c.text, c.syntax, false), c.fault) << c.text;
   }
-  EXPECT_EQ(FaultOfNumber(std::string(4096, '9'), NumberSyntax::kReal, true), NumberFault::kTooLong);
+  EXPECT_EQ(FaultOfNumber(std::string(4096, '9'), NumberSyntax::kReal, true),
+            NumberFault::kTooLong);
   // The mark comes first: it is what makes a good number malformed.
-  EXPECT_EQ(FaultOfNumber("\xEF\xBB\xBF" "2,5", NumberSyntax::kReal, false),
+  EXPECT_EQ(FaultOfNumber("\xEF\xBB\xBF"
+                          "2,5",
+                          NumberSyntax::kReal, false),
             NumberFault::kByteOrderMark);
 }
 
@@ -57,7 +62,9 @@ TEST(NumberFaults, TheLineFitsTheScreen) {
   EXPECT_EQ(line.size(), kScreenColumns + 1);  // the whole width, then the line end
   EXPECT_EQ(line, "drenagem: " + std::string(roomGiven, 'p') + ": \"" + std::string(16, '9') +
                       "...\" e longo demais.\n");
-  EXPECT_EQ(MalformedNumberLine("\xEF\xBB\xBF" "1.058", NumberFault::kByteOrderMark,
+  EXPECT_EQ(MalformedNumberLine("\xEF\xBB\xBF"
+                                "1.058",
+                                NumberFault::kByteOrderMark,
                                 [](std::size_t) { return std::string("GUMBEL.TXT, linha 1"); }),
             "drenagem: GUMBEL.TXT, linha 1: \"1.058\" tem a marca BOM do UTF-8.\n");
   EXPECT_EQ(MalformedNumberLine("4\xC3\xA1\t", NumberFault::kNotAscii,

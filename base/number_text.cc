@@ -164,7 +164,8 @@ std::string FormatFixed(double x, int w, int d) {
       std::int64_t rounded = 0;
       for (int k = 0; k < kept; ++k) rounded = rounded * 10 + (first12[k] - '0');
       if (first12[kept] >= '5') ++rounded;
-      if (rounded != 0) units = std::to_string(rounded) + std::string(exact.exponent + d - kept, '0');
+      if (rounded != 0)
+        units = std::to_string(rounded) + std::string(exact.exponent + d - kept, '0');
     }
   }
   if (units.size() < static_cast<std::size_t>(d) + 1) units.insert(0, d + 1 - units.size(), '0');

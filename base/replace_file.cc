@@ -35,7 +35,7 @@ constexpr ErrorSite kNoOldFile{kSegment, 0x009F};       // the old file cannot b
 constexpr ErrorSite kNotReplaceable{kSegment, 0x00A1};  // not a regular file, or read-only
 constexpr ErrorSite kNotClosed{kSegment, 0x00AF};       // the new file failed to close
 
-constexpr int kMostLinks = 40;          // as the system follows them
+constexpr int kMostLinks = 40;  // as the system follows them
 constexpr int kMostTemporaryNames = 100;
 
 std::string FolderOf(const std::string& path) {
@@ -55,7 +55,8 @@ std::string FollowLinks(std::string path) {
     char target[PATH_MAX];
     const ssize_t length = readlink(path.c_str(), target, sizeof target);
     if (length <= 0) return path;  // not a link, or nothing there: the next steps tell
-    if (length == static_cast<ssize_t>(sizeof target)) RunTimeError(CreateErrorCode(ENAMETOOLONG), kLinkTooLong);
+    if (length == static_cast<ssize_t>(sizeof target))
+      RunTimeError(CreateErrorCode(ENAMETOOLONG), kLinkTooLong);
     const std::string text(target, static_cast<std::size_t>(length));
     path = text.front() == '/' ? text : FolderOf(path) + "/" + text;
   }
@@ -235,7 +236,8 @@ void ReplaceFile(const std::string& name, std::string_view content) {
   const bool replacing = stat(target.c_str(), &old) == 0;
   if (!replacing && errno != ENOENT) RunTimeError(CreateErrorCode(errno), kNoOldFile);
   if (replacing && (!S_ISREG(old.st_mode) || access(target.c_str(), W_OK) != 0)) {
-    RunTimeError(kErrAccessDenied, kNotReplaceable);  // not a file, or a read-only one: not replaced
+    RunTimeError(kErrAccessDenied,
+                 kNotReplaceable);  // not a file, or a read-only one: not replaced
   }
   const StopSignalsHeld held;
   RemoveLeftovers(folder, NameOf(target));

@@ -199,9 +199,11 @@ void LookForTheTemporary(int) {
 }
 
 TEST_F(FileReplacement, StoppingSignalsWaitWhileTheTemporaryFileHasAName) {
-  std::snprintf(temporaryName, sizeof temporaryName, ".abc.drenagem-%d.tmp", static_cast<int>(getpid()));
+  std::snprintf(temporaryName, sizeof temporaryName, ".abc.drenagem-%d.tmp",
+                static_cast<int>(getpid()));
   const int signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-  struct sigaction handler {}, saved[4];
+  struct sigaction handler {
+  }, saved[4];
   handler.sa_handler = LookForTheTemporary;
   handler.sa_flags = SA_RESTART;
   sigemptyset(&handler.sa_mask);

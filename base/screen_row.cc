@@ -28,9 +28,7 @@ void ScreenRow::Track(char c) {
   ++written_;
   const auto code = static_cast<unsigned char>(c);
   switch (escape_) {
-    case Escape::kStarted:
-      escape_ = c == '[' ? Escape::kControlSequence : Escape::kNone;
-      return;
+    case Escape::kStarted: escape_ = c == '[' ? Escape::kControlSequence : Escape::kNone; return;
     case Escape::kControlSequence:
       if (code >= 0x40 && code <= 0x7E) {
         escape_ = Escape::kNone;
@@ -40,8 +38,7 @@ void ScreenRow::Track(char c) {
         }
       }
       return;
-    case Escape::kNone:
-      break;
+    case Escape::kNone: break;
   }
   if (c == '\x1b') {
     escape_ = Escape::kStarted;

@@ -20,14 +20,17 @@ TEST(ScreenRow, TheRowIsWhatFollowsTheLastLineEndClearOrCursorMove) {
       {"Valor de A = ", "Valor de A = "},
       {"Valor de A = 60\nValor de B = ", "Valor de B = "},
       {"menu\n\n                               OPCAO: ", "                               OPCAO: "},
-      {"old row\x1b[2J\x1b[H? ", "? "},    // the screen cleared at a terminal
-      {"old row\f? ", "? "},               // ... and off one
+      {"old row\x1b[2J\x1b[H? ", "? "},  // the screen cleared at a terminal
+      {"old row\f? ", "? "},             // ... and off one
       {"\x1b[12;1Hcard row\x1b[0m", "card row"},
       {"abc\rxy", "xy"},
       {"\x1b[0m\x1b[?25hN: \x1b[97;42m", "N: "},  // colours and the cursor flag are not text
       {"\x1b[2JN: ", "N: "},                      // an erase alone leaves the cursor where it was
       {"12\b\bN: ", "N: "},
-      {"\x1b" "7a\x1b" "8", "a"},                  // two-character escapes
+      {"\x1b"
+       "7a\x1b"
+       "8",
+       "a"},  // two-character escapes
       {"tab\there", "tabhere"},
       {"", ""},
   };

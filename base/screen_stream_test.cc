@@ -56,7 +56,8 @@ TEST(Screen, WritesArriveWholeAndInOrder) {
   close(ends[1]);
   std::string got;
   char part[4096];
-  for (ssize_t n; (n = read(ends[0], part, sizeof part)) > 0;) got.append(part, static_cast<std::size_t>(n));
+  for (ssize_t n; (n = read(ends[0], part, sizeof part)) > 0;)
+    got.append(part, static_cast<std::size_t>(n));
   close(ends[0]);
   EXPECT_EQ(got, sent);
 }
@@ -77,7 +78,8 @@ TEST(Screen, AFailedWriteStopsTheProgramThenAndThereAndOnce) {
   ASSERT_TRUE(stop);
   EXPECT_EQ(stop->status, 101);
   EXPECT_TRUE(stop->screenFailed);
-  EXPECT_EQ(errors.Taken(), "drenagem: erro ao escrever na tela: disco cheio (erro 28 do sistema).\n");
+  EXPECT_EQ(errors.Taken(),
+            "drenagem: erro ao escrever na tela: disco cheio (erro 28 do sistema).\n");
   // Whatever is written on the way out fails quietly, and the status stays 101.
   EXPECT_THROW(WriteText(console, "more"), std::ios_base::failure);
   EXPECT_EQ(EndProgram(console, ProgramStop{106, "Runtime error 106 at 0000:0000.\n"}), 101);
@@ -90,8 +92,10 @@ TEST(Screen, TheFailureLineNamesTheCause) {
   EXPECT_EQ(ScreenFailureLine(EFBIG),
             "drenagem: erro ao escrever na tela: arquivo grande demais (erro 27 do "
             "sistema).\n");
-  EXPECT_EQ(ScreenFailureLine(EIO), "drenagem: erro ao escrever na tela: falha de E/S (erro 5 do sistema).\n");
-  EXPECT_EQ(ScreenFailureLine(EPERM), "drenagem: erro ao escrever na tela: falha do sistema (erro 1 do sistema).\n");
+  EXPECT_EQ(ScreenFailureLine(EIO),
+            "drenagem: erro ao escrever na tela: falha de E/S (erro 5 do sistema).\n");
+  EXPECT_EQ(ScreenFailureLine(EPERM),
+            "drenagem: erro ao escrever na tela: falha do sistema (erro 1 do sistema).\n");
   for (int err = 0; err < 1000; ++err) {
     EXPECT_LE(ScreenFailureLine(err).size(), 80u + 1) << err;  // 80 columns and the line end
   }

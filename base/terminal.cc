@@ -51,10 +51,10 @@ void Terminal::ReleaseResizes() { pthread_sigmask(SIG_SETMASK, &signalsBefore_, 
 Terminal::WaitEnd Terminal::WaitForResize(Deadline until) {
   const sigset_t held = HeldSignals();
   for (;;) {  // once at least: a signal already held back is taken even at the deadline
-    const auto left = std::max<std::int64_t>(
-        0, std::chrono::duration_cast<std::chrono::nanoseconds>(
-               until - std::chrono::steady_clock::now())
-               .count());
+    const auto left =
+        std::max<std::int64_t>(0, std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                      until - std::chrono::steady_clock::now())
+                                      .count());
     const timespec timeout{static_cast<time_t>(left / 1000000000),
                            static_cast<long>(left % 1000000000)};
     const int signal = sigtimedwait(&held, nullptr, &timeout);

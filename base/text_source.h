@@ -55,7 +55,7 @@ class TextFile : public TextSource {
   ~TextFile() override;
   TextFile(const TextFile&) = delete;
   TextFile& operator=(const TextFile&) = delete;
-  void Close();  // closing twice is harmless
+  void Close();                                         // closing twice is harmless
   std::string Place(std::size_t width) const override;  // "NAME, linha L"
   // Nothing follows the position but the physical end of the file (no code 26): a number just
   // read there may have been cut short, since every line this program's files hold is ended.
@@ -83,6 +83,6 @@ double ReadReal(TextSource& source);
 // The same, but nothing at the end of input: for data where a value that is not there matters.
 std::optional<double> ReadRealIfAny(TextSource& source);
 std::int32_t ReadInteger(TextSource& source);
-char ReadChar(TextSource& source);             // empty line: '\r'
-std::string ReadText(TextSource& source);      // up to the next CR, at most 255 characters
-void SkipLine(TextSource& source);             // past the next CR (and its LF), or a lone LF
+char ReadChar(TextSource& source);         // empty line: '\r'
+std::string ReadText(TextSource& source);  // up to the next CR, at most 255 characters
+void SkipLine(TextSource& source);         // past the next CR (and its LF), or a lone LF

@@ -6,11 +6,11 @@
 #include <sstream>
 #include <string>
 
+#include "base/console.h"
 #include "conduit/circular_gallery.h"
 #include "conduit/rectangular_ditch.h"
 #include "conduit/trapezoidal_ditch.h"
 #include "rainfall/rainfall_fit.h"
-#include "base/console.h"
 #include "title/graphics.h"
 #include "title/terminal_presenter.h"
 #include "title/title_screen.h"

@@ -17,11 +17,11 @@
 #include "rainfall/rainfall_constants.h"
 
 struct CatchmentData {
-  double D = 0;                // length of the runoff path, m
-  double S = 0;                // its slope, %
-  double C = 0;                // runoff coefficient
-  std::optional<double> H;     // largest difference of level along the path, m (California)
-  double area = 0;             // m2
+  double D = 0;             // length of the runoff path, m
+  double S = 0;             // its slope, %
+  double C = 0;             // runoff coefficient
+  std::optional<double> H;  // largest difference of level along the path, m (California)
+  double area = 0;          // m2
 };
 
 enum class CatchmentOutcome {

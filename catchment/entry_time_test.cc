@@ -18,11 +18,16 @@ TEST(ChooseEntryTimeFormula, FaaOnlyWithinTheBoundsBoundsIncluded) {
     EntryTimeFormula formula;
   };
   const Case cases[] = {
-      {200, 1, EntryTimeFormula::kFaa},          {245, 0.5, EntryTimeFormula::kFaa},
-      {245, 2.5, EntryTimeFormula::kFaa},        {100, 2.5, EntryTimeFormula::kFaa},
-      {0, 1, EntryTimeFormula::kFaa},            {245.01, 1, EntryTimeFormula::kCalifornia},
-      {100, 2.6, EntryTimeFormula::kCalifornia}, {100, 0.4999, EntryTimeFormula::kCalifornia},
-      {1000, 3, EntryTimeFormula::kCalifornia},  {100, -1, EntryTimeFormula::kCalifornia},
+      {200, 1, EntryTimeFormula::kFaa},
+      {245, 0.5, EntryTimeFormula::kFaa},
+      {245, 2.5, EntryTimeFormula::kFaa},
+      {100, 2.5, EntryTimeFormula::kFaa},
+      {0, 1, EntryTimeFormula::kFaa},
+      {245.01, 1, EntryTimeFormula::kCalifornia},
+      {100, 2.6, EntryTimeFormula::kCalifornia},
+      {100, 0.4999, EntryTimeFormula::kCalifornia},
+      {1000, 3, EntryTimeFormula::kCalifornia},
+      {100, -1, EntryTimeFormula::kCalifornia},
       {300, 1, EntryTimeFormula::kCalifornia},
   };
   for (const Case& c : cases) {

@@ -7,9 +7,9 @@
 #include <cmath>
 #include <string>
 
+#include "base/number_text.h"
 #include "catchment/entry_time.h"
 #include "rainfall/rainfall_intensity.h"
-#include "base/number_text.h"
 
 namespace {
 

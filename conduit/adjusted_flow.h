@@ -20,10 +20,10 @@ struct Contribution {
 };
 
 struct AdjustedFlow {
-  int k = 0;      // the critical contribution (largest time, the first of a tie), 0-based
-  double Ti = 0;  // its time: the time at the upstream end of the reach, min
-  double Q = 0;   // adjusted flow, m3/s
-  double Qls = 0; // adjusted flow, l/s
+  int k = 0;       // the critical contribution (largest time, the first of a tie), 0-based
+  double Ti = 0;   // its time: the time at the upstream end of the reach, min
+  double Q = 0;    // adjusted flow, m3/s
+  double Qls = 0;  // adjusted flow, l/s
 };
 
 // Critical contribution and adjusted flow Q = (sum of Q[j] / I[j], j other than k) * I[k] + Q[k].

@@ -77,7 +77,7 @@ std::optional<double> NormalDepthAngle(double n, double Q, double S, double D) {
   const double high = AngleOfLargestFlow();
   const double atHigh = excess(high);
   if (!(atHigh >= -kFlowTolerance)) return std::nullopt;  // Q above Qmax
-  if (atHigh <= kFlowTolerance) return high;           // Q is Qmax
+  if (atHigh <= kFlowTolerance) return high;              // Q is Qmax
   // a lower end where the pipe carries less than Q, halving the angle
   double low = high / 2;
   double atLow = excess(low);
@@ -91,8 +91,8 @@ std::optional<double> NormalDepthAngle(double n, double Q, double S, double D) {
     return std::fabs(excess(b) - excess(a)) <= kFlowTolerance;
   };
   std::uintmax_t maxIterations = 200;
-  const auto [a, b] = boost::math::tools::toms748_solve(excess, low, high, atLow, atHigh,
-                                                        settled, maxIterations, QuietPolicy());
+  const auto [a, b] = boost::math::tools::toms748_solve(excess, low, high, atLow, atHigh, settled,
+                                                        maxIterations, QuietPolicy());
   const double TETA = (a + b) / 2;
   if (!(std::fabs(excess(TETA)) <= kFlowTolerance)) return std::nullopt;
   return TETA;

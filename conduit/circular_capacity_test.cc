@@ -72,8 +72,10 @@ TEST(NormalDepthAngle, FillsOfPipesTooLargeForTheSuccessiveApproximations) {
   const struct {
     double Q, S, D;
     const char* fill;
-  } cases[] = {{0.5, 0.005, 2.4, "11.61"}, {0.5, 0.005, 3.0, " 8.75"},
-               {0.05, 0.01, 1.0, " 9.99"}, {0.05, 0.01, 1.2, " 7.94"},
+  } cases[] = {{0.5, 0.005, 2.4, "11.61"},
+               {0.5, 0.005, 3.0, " 8.75"},
+               {0.05, 0.01, 1.0, " 9.99"},
+               {0.05, 0.01, 1.2, " 7.94"},
                {0.05, 0.01, 1.5, " 6.00"}};
   for (const auto& c : cases) {
     const double TETA = NormalDepthAngle(n, c.Q, c.S, c.D).value();
@@ -93,7 +95,7 @@ TEST(NormalDepthAngle, ValuesAtTheEdgesOfTheRealNumbersEndWithoutAnAngleOrWithOn
   // Each returns at once: an angle in (0, 2 pi] or none, never a value outside.
   const struct {
     double n, Q, S, D;
-  } cases[] = {{1e-300, Q, 1e300, 0.8}, {n, Q, S, 1e300}, {n, 1e-300, S, 1e300},
+  } cases[] = {{1e-300, Q, 1e300, 0.8}, {n, Q, S, 1e300},  {n, 1e-300, S, 1e300},
                {1e300, Q, 1e-300, 0.8}, {n, Q, S, 1e-300}, {n, 1e-300, S, 1000}};
   for (const auto& c : cases) {
     const std::optional<double> TETA = NormalDepthAngle(c.n, c.Q, c.S, c.D);

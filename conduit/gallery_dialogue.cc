@@ -25,8 +25,7 @@ void WriteDiameterGuide(Console& console, double Dmin) {
 // In place of the results when the pipe cannot carry Q with a free surface.
 void WriteTooSmallPipe(Console& console, const PipeCapacity& capacity) {
   WriteLine(console, "Este diametro nao comporta a vazao de projeto em conduto livre.");
-  WriteValueLine(console, "Vazao maxima com superficie livre: Qmax= ", capacity.Qmax, 8, 3,
-                 "m3/s");
+  WriteValueLine(console, "Vazao maxima com superficie livre: Qmax= ", capacity.Qmax, 8, 3, "m3/s");
   WriteValueLine(console, "Vazao a secao plena: Qp= ", capacity.Qp, 8, 3, "m3/s");
   EndLine(console);
   WriteLine(console, "Tente um diametro maior.");
@@ -38,14 +37,9 @@ void ShowDiameterTrial(Console& console, const DiameterTrial& trial) {
   EndLine(console);
   switch (trial.verdict) {
     case GalleryVerdict::kPasses:
-    case GalleryVerdict::kNormalDepth:
-      WriteTrialResults(console, trial.shown, kScreen);
-      return;
-    case GalleryVerdict::kTooSmall:
-      WriteTooSmallPipe(console, trial.capacity);
-      return;
-    case GalleryVerdict::kNoResult:
-      break;
+    case GalleryVerdict::kNormalDepth: WriteTrialResults(console, trial.shown, kScreen); return;
+    case GalleryVerdict::kTooSmall: WriteTooSmallPipe(console, trial.capacity); return;
+    case GalleryVerdict::kNoResult: break;
   }
   WriteFailedTrial(console, TrialOutcome::kOutOfRange);
 }
@@ -62,9 +56,8 @@ std::vector<ReachTrial> SizeCircularGallery(Console& console, double n, double L
       .firstQuestion = "Outro diametro (S/N) ? ",
       .secondQuestion = "Outra declividade (S/N) ? ",
       .retypeKept = NextTrial::kChangeSecond,
-      .guide = [&](Console& guided, double S) {
-        WriteDiameterGuide(guided, MinimumDiameter(n, Q, S));
-      },
+      .guide = [&](Console& guided,
+                   double S) { WriteDiameterGuide(guided, MinimumDiameter(n, Q, S)); },
   };
   return RunTrials(console, dialogue, [&](double S, double D) {
     const DiameterTrial trial = TryDiameter(n, L, Q, S, D);

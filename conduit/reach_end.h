@@ -10,9 +10,9 @@
 
 // Why the end of a reach has no concentration time, or no intensity.
 enum class EndOfReachGap {
-  kNone,               // tc and i both computed
-  kNoFlowTime,         // the last trial gave no results
-  kTimeBeyondRange,    // tc is not a finite real
+  kNone,             // tc and i both computed
+  kNoFlowTime,       // the last trial gave no results
+  kTimeBeyondRange,  // tc is not a finite real
   kConstantANotPositive,
   kDurationNotPositive,  // tc / 60 + C <= 0
   kIntensityBeyondRange,

@@ -21,7 +21,7 @@ struct ReachSizing {
   double L = 0;                             // length, m
   double n = 0;                             // Manning's roughness coefficient
   SectionKind section = SectionKind::kCircularGallery;
-  std::vector<ReachTrial> trials;           // in the order tried; the last is adopted
+  std::vector<ReachTrial> trials;  // in the order tried; the last is adopted
   EndOfReach end;
 };
 

@@ -128,14 +128,16 @@ void SizeChosenSection(Console& console, ReachSizing& reach) {
 void WriteEndOfReach(Console& console, const EndOfReach& end) {
   switch (end.gap) {
     case EndOfReachGap::kNoFlowTime:
-      WriteLine(console, "A ultima tentativa nao deu resultados: sem tempo de escoamento no trecho.");
+      WriteLine(console,
+                "A ultima tentativa nao deu resultados: sem tempo de escoamento no trecho.");
       return;
     case EndOfReachGap::kTimeBeyondRange:
       WriteLine(console,
                 "O tempo de concentracao no final do trecho esta fora do alcance do calculo.");
       return;
     case EndOfReachGap::kConstantANotPositive:
-      WriteLine(console, "Intensidade no final do trecho nao calculada: A deve ser maior que zero.");
+      WriteLine(console,
+                "Intensidade no final do trecho nao calculada: A deve ser maior que zero.");
       break;
     case EndOfReachGap::kDurationNotPositive:
       WriteLine(console,
@@ -145,7 +147,8 @@ void WriteEndOfReach(Console& console, const EndOfReach& end) {
       WriteLine(console, "Intensidade no final do trecho nao calculada: valor fora do alcance.");
       break;
     case EndOfReachGap::kNone:
-      WriteValueLine(console, "Intensidade no final do trecho simples: i = ", *end.i, 8, 3, " mm/h");
+      WriteValueLine(console, "Intensidade no final do trecho simples: i = ", *end.i, 8, 3,
+                     " mm/h");
       break;
   }
   EndLine(console);
@@ -176,8 +179,8 @@ void SizeConduit(Console& console, ReachLog& log) {
   ClearScreen(console);
 
   ShowManningTable(console);
-  reach.n = ReadPositiveReal(console, "Valor de \"n\" adotado: ",
-                             "O valor de n deve ser maior que zero.");
+  reach.n = ReadPositiveReal(console,
+                             "Valor de \"n\" adotado: ", "O valor de n deve ser maior que zero.");
   ClearScreen(console);
 
   SizeChosenSection(console, reach);

@@ -29,8 +29,8 @@ ReachTrial Tried(SectionKind section, double dimension, double S, TrialVerdict v
 }  // namespace
 
 ReachTrial TrialOfGallery(double D, double S, const DiameterTrial& trial) {
-  ReachTrial tried = Tried(SectionKind::kCircularGallery, D, S, TrialVerdict::kNoResult,
-                           trial.passes.passes);
+  ReachTrial tried =
+      Tried(SectionKind::kCircularGallery, D, S, TrialVerdict::kNoResult, trial.passes.passes);
   tried.Qmax = trial.capacity.Qmax;
   tried.Qp = trial.capacity.Qp;
   switch (trial.verdict) {
@@ -51,8 +51,8 @@ ReachTrial TrialOfGallery(double D, double S, const DiameterTrial& trial) {
 }
 
 ReachTrial TrialOfRectangle(double b, double S, const RectangularResults& trial) {
-  ReachTrial tried = Tried(SectionKind::kRectangularDitch, b, S, VerdictOf(trial.outcome),
-                           trial.passes);
+  ReachTrial tried =
+      Tried(SectionKind::kRectangularDitch, b, S, VerdictOf(trial.outcome), trial.passes);
   if (!tried.HasValues()) return tried;
   tried.V = trial.Vm;
   tried.Rh = trial.Rh;
@@ -63,8 +63,8 @@ ReachTrial TrialOfRectangle(double b, double S, const RectangularResults& trial)
 }
 
 ReachTrial TrialOfTrapezoid(double b, double S, const TrapezoidalResults& trial) {
-  ReachTrial tried = Tried(SectionKind::kTrapezoidalDitch, b, S, VerdictOf(trial.outcome),
-                           trial.passes);
+  ReachTrial tried =
+      Tried(SectionKind::kTrapezoidalDitch, b, S, VerdictOf(trial.outcome), trial.passes);
   if (!tried.HasValues()) return tried;
   tried.V = trial.Vm;
   tried.Rh = trial.Rh;

@@ -33,7 +33,7 @@ struct ReachTrial {
   double dimension = 0;  // the gallery's diameter D or the ditch's base b, m
   double S = 0;          // slope, m/m
   TrialVerdict verdict = TrialVerdict::kNoResult;
-  int passes = 0;        // passes of the successive approximations
+  int passes = 0;  // passes of the successive approximations
   // The values shown, meaningful when HasValues(); each section shows those it has.
   double V = 0;       // velocity, m/s
   double Rh = 0;      // hydraulic radius, m
@@ -44,8 +44,8 @@ struct ReachTrial {
   double Htotal = 0;  // ditches: height for a fill of at most 90 %, m
   double Te = 0;      // flow time along the reach, min
   // A gallery's capacity (every gallery trial; shown when kTooSmall).
-  double Qmax = 0;    // largest flow with a free surface, m3/s
-  double Qp = 0;      // flow running full, m3/s
+  double Qmax = 0;  // largest flow with a free surface, m3/s
+  double Qp = 0;    // flow running full, m3/s
 
   bool HasValues() const {
     return verdict == TrialVerdict::kSettled || verdict == TrialVerdict::kNormalDepth;

@@ -3,8 +3,8 @@
 // The dialogue of a rectangular ditch: its base kept, its slopes tried, each trial's screen.
 #include "conduit/section.h"
 
-#include "conduit/rectangular_ditch.h"
 #include "conduit/reach_trial.h"
+#include "conduit/rectangular_ditch.h"
 #include "conduit/trial_dialogue.h"
 
 namespace {

@@ -25,7 +25,7 @@ RectangularResults RectangularTrial(double n, double L, double Q, double b, doub
 inline constexpr ShownValue<RectangularResults> kRectangularShownValues[] = {
     {"O raio hidraulico vale: Rh = ", &RectangularResults::Rh, 8, 6, "m"},
     {"A altura da LAMINA DAGUA vale ", &RectangularResults::h, 6, 3, "m"},
-    {"Para enchimento maximo <= 90% Htotal, a altura da vala sera: ",
-     &RectangularResults::Htotal, 6, 3, "m"},
+    {"Para enchimento maximo <= 90% Htotal, a altura da vala sera: ", &RectangularResults::Htotal,
+     6, 3, "m"},
     {"O valor de te vale ", &RectangularResults::Te, 8, 3, "min"},
 };

@@ -19,7 +19,7 @@ namespace {
 
 constexpr double pi = std::numbers::pi;
 constexpr double L = 100;
-constexpr double kRelative = 2e-4;  // flow carried against Q
+constexpr double kRelative = 2e-4;   // flow carried against Q
 constexpr double kCapacity = 0.001;  // m3/s, Qmax and Qp against their plain computation
 
 struct Reach {
@@ -70,8 +70,8 @@ TEST(SectionsCarryTheFlow, CircularGalleryFromThreeTenthsToNineTimesTheMinimumDi
       const double D = ratio * Dmin;
       const DiameterTrial trial = TryDiameter(r.n, L, r.Q, r.S, D);
       const double Qmax = ScannedQmax(r, D);
-      SCOPED_TRACE(::testing::Message() << "Q " << r.Q << " n " << r.n << " S " << r.S
-                                        << " D " << ratio << " Dmin");
+      SCOPED_TRACE(::testing::Message()
+                   << "Q " << r.Q << " n " << r.n << " S " << r.S << " D " << ratio << " Dmin");
       if (r.Q > Qmax) {
         ASSERT_EQ(trial.verdict, GalleryVerdict::kTooSmall);
         EXPECT_NEAR(trial.capacity.Qmax, Qmax, kCapacity);
@@ -131,8 +131,8 @@ TEST(SectionsCarryTheFlow, EverySectionOfTheTableAtEverySize) {
   for (const SectionRow& section : kSections) {
     for (const Reach& r : Reaches()) {
       for (const double a : kSizes) {
-        SCOPED_TRACE(::testing::Message() << section.name << ": Q " << r.Q << " n " << r.n
-                                          << " S " << r.S << " size " << a);
+        SCOPED_TRACE(::testing::Message() << section.name << ": Q " << r.Q << " n " << r.n << " S "
+                                          << r.S << " size " << a);
         const ShownFlow shown = section.trial(r, a);
         ASSERT_EQ(shown.outcome, TrialOutcome::kSettled);
         const double A = section.area(a, shown.h);

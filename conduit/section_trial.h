@@ -61,8 +61,8 @@ bool ShowsOnlyFinite(const Results& trial,
 // and Te. The outcome is kSettled only when the passes settled and every value shown is
 // finite; the values are meaningful only then.
 template <typename Results, typename Pass, typename Derive>
-Results RunSectionTrial(double k, double n, double L, double Q, double S, Pass pass,
-                        Derive derive, std::span<const ShownValue<Results>> shown) {
+Results RunSectionTrial(double k, double n, double L, double Q, double S, Pass pass, Derive derive,
+                        std::span<const ShownValue<Results>> shown) {
   const double V0 = InitialVelocityEstimate(k, n, Q, S);
   const VelocityIteration<Results> iteration = IterateVelocity<Results>(V0, pass);
   Results trial = iteration.last;

@@ -3,8 +3,8 @@
 // The dialogue of a trapezoidal ditch: its base kept, its slopes tried, each trial's screen.
 #include "conduit/section.h"
 
-#include "conduit/trapezoidal_ditch.h"
 #include "conduit/reach_trial.h"
+#include "conduit/trapezoidal_ditch.h"
 #include "conduit/trial_dialogue.h"
 
 namespace {

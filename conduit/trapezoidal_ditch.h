@@ -28,7 +28,7 @@ inline constexpr ShownValue<TrapezoidalResults> kTrapezoidalShownValues[] = {
     {"O raio hidraulico vale: Rh = ", &TrapezoidalResults::Rh, 8, 6, "m"},
     {"A altura da LAMINA DAGUA vale: h = ", &TrapezoidalResults::h, 6, 3, "m"},
     {"A BASE MAIOR da secao trapezoidal vale ", &TrapezoidalResults::Bm, 6, 3, "m"},
-    {"Para enchimento maximo <= 90% Htotal, a altura da vala sera: ",
-     &TrapezoidalResults::Htotal, 6, 3, "m"},
+    {"Para enchimento maximo <= 90% Htotal, a altura da vala sera: ", &TrapezoidalResults::Htotal,
+     6, 3, "m"},
     {"O valor de Te vale: ", &TrapezoidalResults::Te, 8, 3, "min"},
 };

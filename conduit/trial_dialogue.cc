@@ -11,9 +11,8 @@ double TypeValue(Console& console, const TypedValue& value,
                  const std::function<void(Console&)>& lead) {
   if (value.clearFirst) ClearScreen(console);
   if (lead) lead(console);
-  const double x = value.zeroAccepted
-                       ? ReadNonNegativeReal(console, value.prompt, value.refusal)
-                       : ReadPositiveReal(console, value.prompt, value.refusal);
+  const double x = value.zeroAccepted ? ReadNonNegativeReal(console, value.prompt, value.refusal)
+                                      : ReadPositiveReal(console, value.prompt, value.refusal);
   if (value.emptyLineAfter) EndLine(console);
   return x;
 }

@@ -24,7 +24,6 @@
 #include "conduit/reach_trial.h"
 #include "conduit/section_trial.h"
 #include "conduit/velocity_tables.h"
-#include "base/console.h"
 
 // A value typed for the trials: its prompt, written again after its refusal until the value
 // lies in the domain of the formulas.

@@ -116,9 +116,8 @@ TEST(ShowTrial, ResultsWithTheVelocityTablesOrTheFailedTrialLines) {
   trial.Vm = 1.5;
   trial.a = 0.25;
   trial.Te = 2;
-  const ScriptedRun shown = RunScripted("\n\n\n", [&](Console& console) {
-    ShowTrial(console, trial, kTwoValuesScreen);
-  });
+  const ScriptedRun shown =
+      RunScripted("\n\n\n", [&](Console& console) { ShowTrial(console, trial, kTwoValuesScreen); });
   // The velocity, the two tables, the values.
   const Pages pages = shown.Pages();
   EXPECT_EQ(Headings(pages),
@@ -129,9 +128,8 @@ TEST(ShowTrial, ResultsWithTheVelocityTablesOrTheFailedTrialLines) {
   EXPECT_EQ(pages.back(), "a =   0.25m\n\nTe =    2.0 min\n");
 
   trial.outcome = TrialOutcome::kUnsettled;
-  const ScriptedRun failed = RunScripted("", [&](Console& console) {
-    ShowTrial(console, trial, kTwoValuesScreen);
-  });
+  const ScriptedRun failed =
+      RunScripted("", [&](Console& console) { ShowTrial(console, trial, kTwoValuesScreen); });
   EXPECT_TRUE(failed.screen.starts_with("A velocidade nao se estabiliza")) << failed.screen;
 }
 

@@ -6,8 +6,7 @@
 
 double InitialVelocityEstimate(double k, double n, double Q, double S) {
   // V = k * n^-0.75 * Q^0.25 * S^0.375, m/s, as exp of logs: order kept for the printed digits
-  return std::exp(((std::log(k) - 0.75 * std::log(n)) + 0.25 * std::log(Q)) +
-                  0.375 * std::log(S));
+  return std::exp(((std::log(k) - 0.75 * std::log(n)) + 0.25 * std::log(Q)) + 0.375 * std::log(S));
 }
 
 double ManningVelocity(double Rh, double S, double n) {

@@ -168,7 +168,8 @@ std::vector<SizedReach> SizeNetwork(const Network& network, const RainfallConsta
     sizer.Join(above);
     sizer.TrySection(above);
     sizer.FindEndOfReach();
-    sized[r].failedChecks = checks(sized[r].adopted, sized[r].adjusted.Q, network.reaches[r].catchment);
+    sized[r].failedChecks =
+        checks(sized[r].adopted, sized[r].adjusted.Q, network.reaches[r].catchment);
   }
   return sized;
 }

@@ -50,10 +50,10 @@ struct RainfallDerivation {
   GaugeRecord gauge;
   TableValues table;
   SeriesStatistics statistics;
-  double Pmax = 0;  // probable maximum 24-hour depth, mm
-  double i6 = 0;    // intensity for 6 minutes, mm/h
-  double i1 = 0;    // for 1 hour, mm/h
-  double i24 = 0;   // for 24 hours, mm/h
+  double Pmax = 0;          // probable maximum 24-hour depth, mm
+  double i6 = 0;            // intensity for 6 minutes, mm/h
+  double i1 = 0;            // for 1 hour, mm/h
+  double i24 = 0;           // for 24 hours, mm/h
   RainfallEquationFit fit;  // A, B and C when derived, with the walk of C
 };
 

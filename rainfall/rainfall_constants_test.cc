@@ -1,8 +1,8 @@
 // Copyright 2026 The drenagem developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The constants file "abc" and the dialogue that opens options 2 and 3.
-#include "rainfall/constants_dialogue.h"
 #include "rainfall/rainfall_constants.h"
+#include "rainfall/constants_dialogue.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -21,7 +21,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const char kExampleFile[] = " 100.0000\r\n  -0.5000\r\n   0.2000\r\n";
-const char kQuestion[] = "Deseja entrar com os valores de A, B e C (1) ou manter os existentes (2) ? ";
+const char kQuestion[] =
+    "Deseja entrar com os valores de A, B e C (1) ou manter os existentes (2) ? ";
 
 // Each test works in a scratch folder of its own, where abc is stored and loaded by its bare name.
 class ConstantsStore : public ::testing::Test {
@@ -61,16 +62,18 @@ TEST_F(ConstantsStore, ReaderLayouts) {
     bool whole = true;
   } cases[] = {
       {kExampleFile, 100, -0.5, 0.2, 3},
-      {"\r\n 1\r\n 2\r\n 3\r\n", 1, 2, 3, 3},            // values on lines 2 to 4
-      {"1 A\r\n2 B\r\n3 C\r\n4\r\n", 1, 2, 3, 3},         // text after a value, a fourth line
-      {"1\n2\n3\n", 1, 2, 3, 3},                          // line feeds alone
-      {"1\r\n2\r\n", 1, 2, 0, 2, false},                  // a short file: C missing
-      {"  60.", 60, 0, 0, 1, false},                       // cut after the first value
-      {"1\r\n2\r\n\x1a" "3\r\n", 1, 2, 0, 2, false},       // code 26 ends the data
+      {"\r\n 1\r\n 2\r\n 3\r\n", 1, 2, 3, 3},      // values on lines 2 to 4
+      {"1 A\r\n2 B\r\n3 C\r\n4\r\n", 1, 2, 3, 3},  // text after a value, a fourth line
+      {"1\n2\n3\n", 1, 2, 3, 3},                   // line feeds alone
+      {"1\r\n2\r\n", 1, 2, 0, 2, false},           // a short file: C missing
+      {"  60.", 60, 0, 0, 1, false},               // cut after the first value
+      {"1\r\n2\r\n\x1a"
+       "3\r\n",
+       1, 2, 0, 2, false},  // code 26 ends the data
       {"", 0, 0, 0, 0, false},
-      {"1\r\n2\r\n0.", 1, 2, 0, 3, false},                // cut in the last value
-      {"1\r\n2\r\n3 ", 1, 2, 3, 3},                       // a blank ends it: whole
-      {"1\r\n2\r\n3\x1a", 1, 2, 3, 3},                    // so does code 26
+      {"1\r\n2\r\n0.", 1, 2, 0, 3, false},  // cut in the last value
+      {"1\r\n2\r\n3 ", 1, 2, 3, 3},         // a blank ends it: whole
+      {"1\r\n2\r\n3\x1a", 1, 2, 3, 3},      // so does code 26
   };
   for (const auto& c : cases) {
     Write(c.content);
@@ -123,21 +126,26 @@ TEST_F(ConstantsStore, TypingStoresAndReturnsTheTypedValues) {
   ASSERT_TRUE(chosen);
   EXPECT_EQ(chosen->constants.A, 1234.56789);  // as typed, not as stored
   EXPECT_EQ(chosen->source, ConstantsSource::kTyped);
-  EXPECT_EQ(run.screen, std::string("\f") + kQuestion + "1\n\fValor de A = 1234.56789\n"
-                        "Valor de B = -0.5\nValor de C = 0.2\n");
+  EXPECT_EQ(run.screen, std::string("\f") + kQuestion +
+                            "1\n\fValor de A = 1234.56789\n"
+                            "Valor de B = -0.5\nValor de C = 0.2\n");
   EXPECT_EQ(Read(), "1234.5679\r\n  -0.5000\r\n   0.2000\r\n");
-  const ScriptedRun kept = RunScripted("2\n", [&](Console& c) { chosen = ChooseRainfallConstants(c, true); });
+  const ScriptedRun kept =
+      RunScripted("2\n", [&](Console& c) { chosen = ChooseRainfallConstants(c, true); });
   ASSERT_TRUE(chosen);
   EXPECT_EQ(chosen->constants.A, 1234.5679);
   EXPECT_EQ(chosen->source, ConstantsSource::kStored);
   // Keeping writes no empty line, whatever the spacing.
-  EXPECT_EQ(kept.screen, std::string("\f\n") + kQuestion + "2\n\fA = 1234.5679\nB =   -0.5000\nC =    0.2000\n");
+  EXPECT_EQ(kept.screen,
+            std::string("\f\n") + kQuestion + "2\n\fA = 1234.5679\nB =   -0.5000\nC =    0.2000\n");
 }
 
 TEST_F(ConstantsStore, SpacingPutsAnEmptyLineAboveTheQuestionAndThePrompts) {
-  const ScriptedRun run = RunScripted("1\n100\n-0.5\n0.2\n", [](Console& c) { ChooseRainfallConstants(c, true); });
-  EXPECT_EQ(run.screen, std::string("\f\n") + kQuestion + "1\n\f\nValor de A = 100\n"
-                        "Valor de B = -0.5\nValor de C = 0.2\n");
+  const ScriptedRun run =
+      RunScripted("1\n100\n-0.5\n0.2\n", [](Console& c) { ChooseRainfallConstants(c, true); });
+  EXPECT_EQ(run.screen, std::string("\f\n") + kQuestion +
+                            "1\n\f\nValor de A = 100\n"
+                            "Valor de B = -0.5\nValor de C = 0.2\n");
   EXPECT_EQ(Read(), kExampleFile);
 }
 
@@ -146,16 +154,20 @@ TEST_F(ConstantsStore, OnlyTheFirstCharacterChooses) {
     const char* keys;
     bool typed, kept;
   } cases[] = {
-      {"1abc\n1\n2\n3\n", true, false}, {"12\n1\n2\n3\n", true, false},
-      {"2 anything\n", false, true},    {"\n", false, false},
-      {" 1\n", false, false},           {"3\n", false, false},
+      {"1abc\n1\n2\n3\n", true, false},
+      {"12\n1\n2\n3\n", true, false},
+      {"2 anything\n", false, true},
+      {"\n", false, false},
+      {" 1\n", false, false},
+      {"3\n", false, false},
       {"S\n", false, false},
   };
   for (const auto& c : cases) {
     fs::remove("abc");
     if (c.kept) Write(kExampleFile);
     std::optional<ChosenConstants> chosen;
-    const ScriptedRun run = RunScripted(c.keys, [&](Console& con) { chosen = ChooseRainfallConstants(con, false); });
+    const ScriptedRun run =
+        RunScripted(c.keys, [&](Console& con) { chosen = ChooseRainfallConstants(con, false); });
     EXPECT_FALSE(run.stop) << c.keys;
     EXPECT_EQ(chosen.has_value(), c.typed || c.kept) << c.keys;
     EXPECT_EQ(fs::exists("abc"), c.typed || c.kept) << c.keys;
@@ -167,12 +179,14 @@ TEST_F(ConstantsStore, OnlyTheFirstCharacterChooses) {
 
 TEST_F(ConstantsStore, FailuresOfTheDialogue) {
   // Keeping without a file: error 2 right after the choice, on a cleared screen.
-  const ScriptedRun missing = RunScripted("2\n", [](Console& c) { ChooseRainfallConstants(c, false); });
+  const ScriptedRun missing =
+      RunScripted("2\n", [](Console& c) { ChooseRainfallConstants(c, false); });
   EXPECT_EQ(missing.Status(), 2);
   EXPECT_TRUE(missing.Pages().back().starts_with("Runtime error 002 at ")) << missing.screen;
   // A malformed value: the file keeps its former content.
   Write(kExampleFile);
-  const ScriptedRun bad = RunScripted("1\n5\n2,5\n", [](Console& c) { ChooseRainfallConstants(c, false); });
+  const ScriptedRun bad =
+      RunScripted("1\n5\n2,5\n", [](Console& c) { ChooseRainfallConstants(c, false); });
   EXPECT_EQ(bad.Status(), 106);
   EXPECT_EQ(Read(), kExampleFile);
 }
@@ -192,9 +206,8 @@ TEST_F(ConstantsStore, KeepingAFileThatLacksValuesIsRefused) {
   for (const auto& c : cases) {
     Write(c.content);
     std::optional<ChosenConstants> chosen;
-    const ScriptedRun run = RunScripted("2\n\n", [&](Console& con) {
-      chosen = ChooseRainfallConstants(con, false);
-    });
+    const ScriptedRun run =
+        RunScripted("2\n\n", [&](Console& con) { chosen = ChooseRainfallConstants(con, false); });
     EXPECT_FALSE(run.stop) << c.content;
     EXPECT_FALSE(chosen) << c.content;
     EXPECT_EQ(run.Pages().back(),
@@ -218,7 +231,8 @@ TEST_F(ConstantsStore, ATypedThatTheFileWouldHoldAsZeroIsAskedAgain) {
   ASSERT_TRUE(chosen);
   EXPECT_EQ(chosen->constants.A, 0.00005);
   EXPECT_EQ(run.Pages().back(), "Valor de A = 1e-320\n" + refusal + "Valor de A = 0.00004\n" +
-                                    refusal + "Valor de A = 0.00005\nValor de B = -0.5\n"
+                                    refusal +
+                                    "Valor de A = 0.00005\nValor de B = -0.5\n"
                                     "Valor de C = 0.2\n");
   EXPECT_EQ(Read(), "   0.0001\r\n  -0.5000\r\n   0.2000\r\n");
   RunScripted("1\n0\n-0.5\n0.2\n", [&](Console& c) { chosen = ChooseRainfallConstants(c, false); });

@@ -107,8 +107,7 @@ char ReadZoneLetter(Console& console) {
 
 int ReadReturnPeriod(Console& console) {
   for (;;) {
-    WriteText(console,
-              "Entre com o TEMPO DE RECORRENCIA adotado (5,10,15,20,25,50 ou 100 anos): ");
+    WriteText(console, "Entre com o TEMPO DE RECORRENCIA adotado (5,10,15,20,25,50 ou 100 anos): ");
     const int T = static_cast<std::int16_t>(ReadIntegerNumber(console));
     if (ReturnPeriodColumn(T)) return T;
     WriteLine(console, kBadReturnPeriod);

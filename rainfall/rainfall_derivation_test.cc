@@ -103,8 +103,9 @@ std::string FailedFitTail(const std::string& reason) {
 TEST_F(Derivation, RatioOutsideTheFitReturnsWithoutStoring) {
   // i6 equal to i1 (4.11 % is a tenth of 41.1 %: 74.26 mm/h both, by hand): the observed ratio
   // is 0 and the rising walk of C would never end.
-  folder_.Write("PORC6MIN.TXT", "4.11 4.11\n4.11 4.11\n4.11 4.11\n4.11 4.11\n"
-                                "4.11 4.11\n4.11 4.11\n4.11 4.11\n4.11 4.11\n");
+  folder_.Write("PORC6MIN.TXT",
+                "4.11 4.11\n4.11 4.11\n4.11 4.11\n4.11 4.11\n"
+                "4.11 4.11\n4.11 4.11\n4.11 4.11\n4.11 4.11\n");
   const ScriptedRun run = Run("10\n" + kSeries + "D\n25\n\n");
   EXPECT_EQ(run.Status(), -1);
   EXPECT_TRUE(run.screen.ends_with(
@@ -204,8 +205,8 @@ TEST_F(Derivation, ValuesBeyondTheRealsReturnWithoutStoring) {
   const ScriptedRun pmax = Run("10\n" + kSeries + "D\n25\n\n");
   EXPECT_EQ(pmax.Status(), -1);
   EXPECT_TRUE(pmax.screen.ends_with("k = 1" + std::string(308, '0') +
-                                    ".000\n\nValores fora do alcance do calculo.\n" +
-                                    kNoEquation + kPause + "\n"))
+                                    ".000\n\nValores fora do alcance do calculo.\n" + kNoEquation +
+                                    kPause + "\n"))
       << pmax.screen;
   EXPECT_EQ(folder_.Read("abc"), "old\r\n");
 }

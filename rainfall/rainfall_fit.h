@@ -39,22 +39,22 @@ double ModelRatio(double C);
 
 // The walk of C from kStartOfC by steps of kStepOfC until F(C) comes within kFitTolerance of
 // the observed ratio R = (lg6 - lg1) / (lg1 - lg24) or passes it.
-inline constexpr double kStartOfC = 1;           // hours
-inline constexpr double kStepOfC = 0.0001;       // hours, added to or taken from the running C
+inline constexpr double kStartOfC = 1;             // hours
+inline constexpr double kStepOfC = 0.0001;         // hours, added to or taken from the running C
 inline constexpr double kFitTolerance = 0.000001;  // on the signed difference of R and F
 
 struct FitOfC {
   bool fitted = false;  // false: R lies where the walk would never end or reach C = -0.1
   double R = 0;
   double C = kStartOfC;
-  double diff = 0;      // the signed difference that ended the walk
+  double diff = 0;  // the signed difference that ended the walk
   long steps = 0;
 };
 
 // The bounds of the walk: ln(C + 0.1) needs C above -0.1; beyond C = 10000 hours F differs from
 // its limit 0.9 / 23 by less than 0.00005 and the walk is given up.
-inline constexpr double kLowestC = -0.1;   // hours, never reached
-inline constexpr double kHighestC = 10000; // hours
+inline constexpr double kLowestC = -0.1;    // hours, never reached
+inline constexpr double kHighestC = 10000;  // hours
 
 // The number of whole steps of C in a span of hours (the span a multiple of the step).
 constexpr long StepsOfC(double span) { return static_cast<long>(span / kStepOfC + 0.5); }

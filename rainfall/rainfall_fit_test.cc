@@ -138,9 +138,9 @@ TEST(RainfallFit, IntensitiesOutsideTheDomainGiveNoEquation) {
                         Case{158.4, -1, 7.33, EquationFit::kIntensityNotPositive},
                         Case{158.4, 73.92, 0, EquationFit::kIntensityNotPositive},
                         Case{158.4, 7.5, 7.5, EquationFit::kEqualIntensities},
-                        Case{73.92, 73.92, 7.33, EquationFit::kRatioOutOfRange},   // R = 0
-                        Case{50, 73.92, 7.33, EquationFit::kRatioOutOfRange},      // R < 0
-                        Case{158.4, 7.34, 7.33, EquationFit::kRatioOutOfRange},    // R huge
+                        Case{73.92, 73.92, 7.33, EquationFit::kRatioOutOfRange},  // R = 0
+                        Case{50, 73.92, 7.33, EquationFit::kRatioOutOfRange},     // R < 0
+                        Case{158.4, 7.34, 7.33, EquationFit::kRatioOutOfRange},   // R huge
                         Case{inf, 73.92, 7.33, EquationFit::kOutOfRange},
                         Case{NAN, 73.92, 7.33, EquationFit::kOutOfRange}}) {
     const RainfallEquationFit result = FitRainfallEquation(c.i6, c.i1, c.i24);

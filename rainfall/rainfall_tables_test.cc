@@ -81,7 +81,9 @@ TEST_F(DataTableFiles, FiftyOneHourValuesLeaveTheRestOfRowEightZero) {
 
 // Worked example: code 26 right after the tenth six-minute value.
 TEST_F(DataTableFiles, CodeTwentySixEndsTheDataAfterTheNumberItFollows) {
-  Write("PORC6MIN.TXT", "1.5 2.5\n3.5 4.5\n5.5 6.5\n7.5 8.5\n9.5 10.5\x1a" "11.5 12.5\n13.5 14.5\n");
+  Write("PORC6MIN.TXT",
+        "1.5 2.5\n3.5 4.5\n5.5 6.5\n7.5 8.5\n9.5 10.5\x1a"
+        "11.5 12.5\n13.5 14.5\n");
   DataTable table = LoadDataTable("PORC6MIN.TXT", 8, 2);
   EXPECT_EQ(table.At(5, 1), 9.5);
   EXPECT_EQ(table.At(5, 2), 10.5);
@@ -140,10 +142,10 @@ TEST(DataTableLookups, ReturnPeriodColumns) {
     std::optional<int> column, sixMinuteColumn;
   };
   for (const Case& c : {Case{5, 1, 1}, Case{10, 2, 1}, Case{15, 3, 1}, Case{20, 4, 1},
-                        Case{25, 5, 1}, Case{50, 6, 1}, Case{100, 7, 2},
-                        Case{7, std::nullopt, 1}, Case{4, std::nullopt, std::nullopt},
-                        Case{51, std::nullopt, std::nullopt}, Case{99, std::nullopt, std::nullopt},
-                        Case{0, std::nullopt, std::nullopt}, Case{-5, std::nullopt, std::nullopt}}) {
+                        Case{25, 5, 1}, Case{50, 6, 1}, Case{100, 7, 2}, Case{7, std::nullopt, 1},
+                        Case{4, std::nullopt, std::nullopt}, Case{51, std::nullopt, std::nullopt},
+                        Case{99, std::nullopt, std::nullopt}, Case{0, std::nullopt, std::nullopt},
+                        Case{-5, std::nullopt, std::nullopt}}) {
     EXPECT_EQ(ReturnPeriodColumn(c.T), c.column) << c.T;
     EXPECT_EQ(SixMinuteColumn(c.T), c.sixMinuteColumn) << c.T;
   }

@@ -101,9 +101,8 @@ void Memorial::ReachSized(const ReachSizing& reach) {
   AppendSection(frame, ReachSection(frame, reach, setup_.criteria));
 }
 
-void Memorial::CalculationRecorded(
-    std::vector<std::string> inputLines,
-    const std::function<std::string(const SectionFrame&)>& writer) {
+void Memorial::CalculationRecorded(std::vector<std::string> inputLines,
+                                   const std::function<std::string(const SectionFrame&)>& writer) {
   answers_ = std::move(inputLines);
   abcAtStart_ = FileContents(kConstantsFile);
   const SectionFrame frame = NextFrame();

@@ -28,8 +28,8 @@ TEST(Calculations, RainfallEquationFromTheTablesAndASeries) {
       LoadDataTable(kFrequencyFactorFile, kFrequencyFactorRows, kFrequencyFactorColumns);
   tables.oneHourPercentages =
       LoadDataTable(kOneHourPercentageFile, kOneHourPercentageRows, kOneHourPercentageColumns);
-  tables.sixMinutePercentages = LoadDataTable(
-      kSixMinutePercentageFile, kSixMinutePercentageRows, kSixMinutePercentageColumns);
+  tables.sixMinutePercentages = LoadDataTable(kSixMinutePercentageFile, kSixMinutePercentageRows,
+                                              kSixMinutePercentageColumns);
   tables.Close();
   GaugeRecord gauge;
   gauge.x = {83.5, 112.0, 96.4, 140.2, 78.9, 105.3, 121.7, 99.0, 88.6, 131.8};

@@ -78,7 +78,8 @@ TEST(CatchmentFlow, FaaCatchmentScreensInFull) {
 
 TEST(CatchmentFlow, CaliforniaCatchmentAsksForTheLevelDifference) {
   ScratchFolder folder;
-  const ProgramRun run = RunProgram(kTypedConstants + "1000\n3\n0.5\n10\n200000\nn\n" + Quit(), folder);
+  const ProgramRun run =
+      RunProgram(kTypedConstants + "1000\n3\n0.5\n10\n200000\nn\n" + Quit(), folder);
   EXPECT_EQ(run.status, 0);
   const Pages pages = run.Pages();
   EXPECT_EQ(PageWith(pages, kCaliforniaHeading),
@@ -132,7 +133,8 @@ TEST(CatchmentFlow, WorkedCasesFormulaBoundsAndFloor) {
 TEST(CatchmentFlow, KeptConstantsStandAboveTheFirstPrompt) {
   ScratchFolder folder;
   folder.Write("abc", "  60.0000\r\n  -0.8000\r\n   0.2000\r\n");
-  const ProgramRun run = RunProgram(MenuChoice(Option::kCatchment) + "2\n200\n1\n0.9\n50000\nN\n" + Quit(), folder);
+  const ProgramRun run =
+      RunProgram(MenuChoice(Option::kCatchment) + "2\n200\n1\n0.9\n50000\nN\n" + Quit(), folder);
   EXPECT_EQ(run.status, 0);
   const Pages pages = run.Pages();
   EXPECT_EQ(PageWith(pages, kDistancePrompt), "A =   60.0000\nB =   -0.8000\nC =    0.2000\n\n\n" +
@@ -146,7 +148,8 @@ TEST(CatchmentFlow, SOrLowerCaseSComputesAnotherCatchmentWithTheSameConstants) {
   for (const char* again : {"S", "s"}) {
     ScratchFolder folder;
     const ProgramRun run = RunProgram(
-        kTypedConstants + "200\n1\n0.9\n50000\n" + again + "\n10\n2\n0.9\n1000\nN\n" + Quit(), folder);
+        kTypedConstants + "200\n1\n0.9\n50000\n" + again + "\n10\n2\n0.9\n1000\nN\n" + Quit(),
+        folder);
     EXPECT_EQ(run.status, 0) << again;
     // After the first result the screens of the second catchment, without the constants
     // question, then the menu.
@@ -176,11 +179,11 @@ TEST(CatchmentFlow, AnyOtherClosingAnswerReturnsToTheMenu) {
 
 TEST(CatchmentFlow, MalformedNumberAtAnyPromptIsRunTimeError106) {
   const char* const answers[] = {
-      "2,5\n",                       // D
-      "200\n1x\n",                   // S
-      "200\n1\n0,9\n",               // C
-      "1000\n3\n0.5\nabc\n",         // H
-      "200\n1\n0.9\n5e99999\n",      // area
+      "2,5\n",                   // D
+      "200\n1x\n",               // S
+      "200\n1\n0,9\n",           // C
+      "1000\n3\n0.5\nabc\n",     // H
+      "200\n1\n0.9\n5e99999\n",  // area
   };
   for (const char* typed : answers) {
     ScratchFolder folder;
@@ -232,8 +235,7 @@ TEST(CatchmentFlow, ValuesOutsideTheFormulasAreAskedForAgain) {
       {"C below 0", "200\n1\n-0.3\n0.9\n50000\n", kCoefficientScreen,
        kCoefficientScreen + "-0.3\n" + kCoefficientRefusal + "Valor de C: 0.9\n", "1722.482"},
       {"negative area", "200\n1\n0.9\n-50000\n50000\n", kFaaHeading,
-       kFaaHeading + kAreaPrompt + "-50000\n" + kAreaRefusal + kAreaPrompt + "50000\n",
-       "1722.482"},
+       kFaaHeading + kAreaPrompt + "-50000\n" + kAreaRefusal + kAreaPrompt + "50000\n", "1722.482"},
       {"area 0", "200\n1\n0.9\n0\n50000\n", kFaaHeading,
        kFaaHeading + kAreaPrompt + "0\n" + kAreaRefusal + kAreaPrompt + "50000\n", "1722.482"},
   };

@@ -145,9 +145,8 @@ const std::string kGalleryResultsPage =
 // was checked by an independent computation in python3 with mpmath.
 TEST(ReachSizing, RectangularDitchKeepsTheBaseWhenOnlyTheSlopeChanges) {
   const std::string trial = "\n\n\n";  // the velocity prompt and the two table screens
-  const ProgramRun run =
-      RunOption3(kConstants + "s\n0.5\n10\n150\n\n0.015\nr\n0.8\n0.005\n" + trial + "N\nS\n" +
-                 "0.005\n" + trial + "n\nN\n\n");
+  const ProgramRun run = RunOption3(kConstants + "s\n0.5\n10\n150\n\n0.015\nr\n0.8\n0.005\n" +
+                                    trial + "N\nS\n" + "0.005\n" + trial + "n\nN\n\n");
   ASSERT_EQ(run.status, 0) << run.output;
   const Pages pages = run.Pages();
   const std::string results =
@@ -183,9 +182,9 @@ TEST(ReachSizing, TrapezoidalDitchFromTwoContributionsEndsWithTheLastTrial) {
   // (a triangle): the worked examples of the trapezoidal ditch. The end of the reach,
   // tc = 12 + 1.620 min, i = 69.690 mm/h, was checked in python3 with mpmath as above.
   const std::string trial = "\n\n\n";
-  const ProgramRun run = RunOption3(kConstants + "N\n2\n0.3\n100\n10\n0.2\n100\n12\n\n150\n\n" +
-                                    "0.015\nT\n0.8\n0.005\n" + trial + "S\n0\n0.005\n" + trial +
-                                    "N\nN\n\n");
+  const ProgramRun run =
+      RunOption3(kConstants + "N\n2\n0.3\n100\n10\n0.2\n100\n12\n\n150\n\n" +
+                 "0.015\nT\n0.8\n0.005\n" + trial + "S\n0\n0.005\n" + trial + "N\nN\n\n");
   ASSERT_EQ(run.status, 0) << run.output;
   const Pages pages = run.Pages();
   const std::vector<std::string> expected = {
@@ -311,20 +310,19 @@ struct AnswerCase {
   const char* answer;
   bool matches;  // the one-letter answer the question names
 };
-const AnswerCase kBaseOrDiameterAnswers[] = {{"N", true},   {"n", true},    {"S", false},
-                                             {"s", false},  {"", false},    {"N ", false},
+const AnswerCase kBaseOrDiameterAnswers[] = {{"N", true},   {"n", true},   {"S", false},
+                                             {"s", false},  {"", false},   {"N ", false},
                                              {" N", false}, {"Nao", false}};
-const AnswerCase kSlopeAnswers[] = {{"S", true},   {"s", true},    {"N", false},
-                                    {"n", false},  {"", false},    {"S ", false},
-                                    {" S", false}, {"Sim", false}};
+const AnswerCase kSlopeAnswers[] = {{"S", true}, {"s", true},   {"N", false},  {"n", false},
+                                    {"", false}, {"S ", false}, {" S", false}, {"Sim", false}};
 
 struct SectionCase {
   const char* name;
-  std::string trial;        // from the section letter to the first closing question's answer
-  std::string question1;    // the first closing question
-  std::string again1;       // what follows an answer other than the one it names
-  std::string question2;    // the second closing question, on its own screen
-  std::string again2;       // what follows the answer the second question names
+  std::string trial;      // from the section letter to the first closing question's answer
+  std::string question1;  // the first closing question
+  std::string again1;     // what follows an answer other than the one it names
+  std::string question2;  // the second closing question, on its own screen
+  std::string again2;     // what follows the answer the second question names
 };
 
 const SectionCase kSections[] = {
@@ -454,8 +452,8 @@ TEST(ReachSizing, EndOfReachWithoutAPositiveArgumentOfTheRainfallEquation) {
        "Intensidade no final do trecho nao calculada: tc / 60 + C deve ser positivo."},
   };
   for (const Case& c : cases) {
-    const ProgramRun run = RunOption3(c.constants + "S\n0.5\n15\n100\n\n0.013\nG\n0.005\n0.8\n" +
-                                      "\n\n\nN\nN\n\n");
+    const ProgramRun run =
+        RunOption3(c.constants + "S\n0.5\n15\n100\n\n0.013\nG\n0.005\n0.8\n" + "\n\n\nN\nN\n\n");
     ASSERT_EQ(run.status, 0) << run.output;
     // The last screen of option 3.
     const Pages screens = OptionPages(run.Pages(), "3");

@@ -52,7 +52,8 @@ TEST(ConstantsDialogue, KeepingWithoutAFileIsRunTimeError2) {
 
 TEST(ConstantsDialogue, OtherAnswersReturnToTheMenuWithNothingWritten) {
   ScratchFolder folder(false);
-  const ProgramRun run = RunProgram(MenuChoice(Option::kCatchment) + "\n3\n 1\n2\nS\n" + Quit(), folder, 20);
+  const ProgramRun run =
+      RunProgram(MenuChoice(Option::kCatchment) + "\n3\n 1\n2\nS\n" + Quit(), folder, 20);
   EXPECT_EQ(run.status, 0);
   // Each answer goes back to the menu at once.
   const Pages pages = run.Pages();

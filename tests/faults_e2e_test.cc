@@ -27,7 +27,8 @@ namespace {
 const std::string kOld = "  40.0000\r\n  -0.7500\r\n   0.2500\r\n";
 const std::string kNew = "  60.0000\r\n  -0.8000\r\n   0.2000\r\n";
 // Option 2 with constants typed and one catchment computed, back at the menu.
-const std::string kStoreAndCompute = MenuChoice(Option::kCatchment) + "1\n60\n-0.8\n0.2\n200\n1\n0.9\n50000\nN\n";
+const std::string kStoreAndCompute =
+    MenuChoice(Option::kCatchment) + "1\n60\n-0.8\n0.2\n200\n1\n0.9\n50000\nN\n";
 
 // Runs the program as an unprivileged user when the tests run as root, who ignores file modes.
 std::vector<std::string> AsUnprivilegedUser() {
@@ -51,7 +52,8 @@ TEST(Faults, ReadOnlyFolderIsRunTimeError5) {
   const ProgramRun run = RunProgram(kStoreAndCompute + Quit(), folder, 30, AsUnprivilegedUser());
   chmod(folder.Path().c_str(), 0755);
   EXPECT_EQ(run.status, 5) << run.output;
-  EXPECT_NE(run.output.find("Valor de C = 0.2\nRuntime error 005 at "), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("Valor de C = 0.2\nRuntime error 005 at "), std::string::npos)
+      << run.output;
   EXPECT_EQ(folder.Read("abc"), kOld);
   EXPECT_EQ(folder.Names(), WithData({"abc"}));
 }
@@ -70,9 +72,11 @@ TEST(Faults, ReadOnlyConstantsFileIsRunTimeError5) {
 TEST(Faults, FullDiskIsRunTimeError101) {
   ScratchFolder folder;
   folder.Write("abc", kOld);
-  const ProgramRun run = RunProgram(kStoreAndCompute + Quit(), folder, 30, {"prlimit", "--fsize=10", "--"});
+  const ProgramRun run =
+      RunProgram(kStoreAndCompute + Quit(), folder, 30, {"prlimit", "--fsize=10", "--"});
   EXPECT_EQ(run.status, 101) << run.output;
-  EXPECT_NE(run.output.find("Valor de C = 0.2\nRuntime error 101 at "), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("Valor de C = 0.2\nRuntime error 101 at "), std::string::npos)
+      << run.output;
   EXPECT_EQ(folder.Read("abc"), kOld);
   EXPECT_EQ(folder.Names(), WithData({"abc"}));
 }
@@ -139,8 +143,7 @@ TEST(Faults, KilledDuringAStoreLeavesTheOldFileOrTheNewOneWhole) {
       EXPECT_THAT(left.front(), ::testing::MatchesRegex("\\.abc\\.drenagem-[0-9]+\\.tmp"));
       EXPECT_EQ(folder.Read(left.front()), kNew) << Named(step);
     }
-    const ProgramRun next =
-        RunProgram(MenuChoice(Option::kCatchment) + "1\n1\n2\n3\n", folder, 20);
+    const ProgramRun next = RunProgram(MenuChoice(Option::kCatchment) + "1\n1\n2\n3\n", folder, 20);
     EXPECT_EQ(next.status, 99);
     EXPECT_EQ(folder.Read("abc"), "   1.0000\r\n   2.0000\r\n   3.0000\r\n");
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"abc"}) << Named(step);
@@ -180,7 +183,8 @@ TEST(Faults, DataFileThatIsAFolderIsRunTimeError5) {
   mkdir(folder.File("GUMBEL.TXT").c_str(), 0755);
   const ProgramRun run = RunOptionOne(folder);
   EXPECT_EQ(run.status, 5) << run.output;
-  EXPECT_TRUE(run.output.ends_with("\nRuntime error 005 at " + run.output.substr(run.output.size() - 11)))
+  EXPECT_TRUE(
+      run.output.ends_with("\nRuntime error 005 at " + run.output.substr(run.output.size() - 11)))
       << run.output;
   EXPECT_EQ(folder.Read("abc"), kOld);
 }

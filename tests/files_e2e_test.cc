@@ -31,7 +31,8 @@ const std::string kStoreAndCompute =
     MenuChoice(Option::kCatchment) + "1\n60\n-0.8\n0.2\n200\n1\n0.9\n50000\nN\n" + Quit();
 // Option 1 with all its answers: it loads its three data files, stores and ends.
 const std::string kOptionOne =
-    MenuChoice(Option::kRainfallEquation) + "10\n83.5\n112.0\n96.4\n140.2\n78.9\n105.3\n121.7\n99.0\n88.6\n131.8\nD\n25\n\n" + Quit();
+    MenuChoice(Option::kRainfallEquation) +
+    "10\n83.5\n112.0\n96.4\n140.2\n78.9\n105.3\n121.7\n99.0\n88.6\n131.8\nD\n25\n\n" + Quit();
 
 std::vector<std::string> WithDataFiles(std::vector<std::string> names) {
   for (const char* data : {"GUMBEL.TXT", "PORC1H.TXT", "PORC6MIN.TXT"}) names.push_back(data);
@@ -79,24 +80,32 @@ TEST(Store, ThroughSymbolicLinks) {
          s.Write("abc", kOld);
          fs::create_symlink(s.File("abc"), f.File("abc"));
        },
-       0, "abc", {"abc"}},
+       0,
+       "abc",
+       {"abc"}},
       {"a relative link through another link",
        [](const ScratchFolder& f, const ScratchFolder& s) {
          s.Write("constantes", kOld);
          fs::create_symlink(s.File("constantes"), f.File("ponte"));
          fs::create_symlink("ponte", f.File("abc"));
        },
-       0, "constantes", {"constantes"}},
+       0,
+       "constantes",
+       {"constantes"}},
       {"a link to nothing",
        [](const ScratchFolder& f, const ScratchFolder& s) {
          fs::create_symlink(s.File("novo"), f.File("abc"));
        },
-       0, "novo", {"novo"}},
+       0,
+       "novo",
+       {"novo"}},
       {"a link into a missing folder",
        [](const ScratchFolder& f, const ScratchFolder& s) {
          fs::create_symlink(s.File("falta/abc"), f.File("abc"));
        },
-       3, "", {}},
+       3,
+       "",
+       {}},
   };
   for (const auto& c : cases) {
     ScratchFolder folder, shared(false);
@@ -137,7 +146,7 @@ TEST(Store, KeepsTheModeAndTheOwner) {
 // for a writer) or a device that never ends: run-time error 5 at once, abc left as it was.
 struct NotAFileCase {
   const char* name;
-  bool fifo;               // a FIFO; otherwise a link to /dev/zero
+  bool fifo;  // a FIFO; otherwise a link to /dev/zero
   std::string answers;
 };
 
@@ -175,15 +184,14 @@ TEST_P(NotAFile, IsRunTimeError5AtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     DataFilesAndAbc, NotAFile,
-    ::testing::Values(NotAFileCase{"GUMBEL.TXT", true, kOptionOne},
-                      NotAFileCase{"GUMBEL.TXT", false, kOptionOne},
-                      NotAFileCase{"PORC1H.TXT", true, kOptionOne},
-                      NotAFileCase{"PORC1H.TXT", false, kOptionOne},
-                      NotAFileCase{"PORC6MIN.TXT", true, kOptionOne},
-                      NotAFileCase{"PORC6MIN.TXT", false, kOptionOne},
-                      NotAFileCase{"abc", true, MenuChoice(Option::kCatchment) + "2\n" + Quit()},  // kept
-                      NotAFileCase{"abc", false, MenuChoice(Option::kCatchment) + "2\n" + Quit()},
-                      NotAFileCase{"abc", true, kStoreAndCompute}),  // stored
+    ::testing::Values(
+        NotAFileCase{"GUMBEL.TXT", true, kOptionOne}, NotAFileCase{"GUMBEL.TXT", false, kOptionOne},
+        NotAFileCase{"PORC1H.TXT", true, kOptionOne}, NotAFileCase{"PORC1H.TXT", false, kOptionOne},
+        NotAFileCase{"PORC6MIN.TXT", true, kOptionOne},
+        NotAFileCase{"PORC6MIN.TXT", false, kOptionOne},
+        NotAFileCase{"abc", true, MenuChoice(Option::kCatchment) + "2\n" + Quit()},  // kept
+        NotAFileCase{"abc", false, MenuChoice(Option::kCatchment) + "2\n" + Quit()},
+        NotAFileCase{"abc", true, kStoreAndCompute}),  // stored
     [](const ::testing::TestParamInfo<NotAFileCase>& info) {
       std::string name = std::string(info.param.name) + (info.param.fifo ? "_FIFO" : "_DevZero") +
                          (info.param.answers == kStoreAndCompute ? "_Stored" : "");
@@ -204,17 +212,18 @@ TEST(FailedScreen, EndsTheProgramWithStatus101) {
   } cases[] = {
       {"a full disk", ScreenTo("/dev/full"),
        "drenagem: erro ao escrever na tela: disco cheio (erro 28 do sistema).\n", kOld},
-      {"a file-size limit at the menu", {"prlimit", "--fsize=1000", "--"},
+      {"a file-size limit at the menu",
+       {"prlimit", "--fsize=1000", "--"},
        "drenagem: erro ao escrever na tela: arquivo grande demais (erro 27 do "
        "sistema).\n",
        kOld},
-      {"a file-size limit after the store", {"prlimit", "--fsize=2000", "--"},
+      {"a file-size limit after the store",
+       {"prlimit", "--fsize=2000", "--"},
        "drenagem: erro ao escrever na tela: arquivo grande demais (erro 27 do "
        "sistema).\n",
        kNew},
       {"a closed screen", ScreenTo("&-"),
-       "drenagem: erro ao escrever na tela: saida padrao fechada (erro 9 do sistema).\n",
-       kOld},
+       "drenagem: erro ao escrever na tela: saida padrao fechada (erro 9 do sistema).\n", kOld},
   };
   for (const auto& c : cases) {
     ScratchFolder folder;
@@ -276,8 +285,9 @@ TEST(LongAnswerLine, A200MegabyteNumberIsMalformedWithoutBeingRead) {
 
 TEST(LongAnswerLine, ARestOfLineOf100MegabytesIsSkippedInBoundedMemory) {
   // At the constants question only the first character counts: 3 goes back to the menu.
-  const MeasuredRun measured =
-      RunMeasured(MenuChoice(Option::kCatchment) + "3" + std::string(100 << 20, 'x') + "\n" + Quit(), ScreenTo("/dev/null"));
+  const MeasuredRun measured = RunMeasured(
+      MenuChoice(Option::kCatchment) + "3" + std::string(100 << 20, 'x') + "\n" + Quit(),
+      ScreenTo("/dev/null"));
   EXPECT_EQ(measured.run.status, 0) << measured.run.output;
   EXPECT_GT(measured.peakKilobytes, 0);
   EXPECT_LT(measured.peakKilobytes, kBoundedKilobytes);

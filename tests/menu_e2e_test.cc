@@ -15,8 +15,8 @@
 #include "tests/golden.h"
 #include "tests/menu_answers.h"
 #include "tests/program_runner.h"
-#include "tests/scripted_console.h"
 #include "tests/screen_pages.h"
+#include "tests/scripted_console.h"
 
 namespace {
 
@@ -137,7 +137,9 @@ TEST(MainMenu, MalformedNumbersStopWithRunTimeError106) {
       {"4.0", "\"4.0\" nao e inteiro."},
       {"+", "\"+\" nao e um numero."},
       {"4\xC3\xA1", "\"4??\" tem acento ou simbolo."},
-      {"\xEF\xBB\xBF" "4", "\"4\" tem a marca BOM do UTF-8."},
+      {"\xEF\xBB\xBF"
+       "4",
+       "\"4\" tem a marca BOM do UTF-8."},
   };
   for (const auto& c : cases) {
     ScratchFolder folder;
@@ -169,7 +171,8 @@ TEST(MainMenu, TheProgramCarriesNoBuildPath) {
   GTEST_SKIP() << "a sanitizer build";
 #endif
   std::ifstream binary(DRENAGEM_BINARY, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(binary)), std::istreambuf_iterator<char>());
+  const std::string bytes((std::istreambuf_iterator<char>(binary)),
+                          std::istreambuf_iterator<char>());
   ASSERT_GT(bytes.size(), 10000u);
   EXPECT_EQ(bytes.find(DRENAGEM_SOURCE_DIR), std::string::npos);
   const std::string built = std::filesystem::path(DRENAGEM_BINARY).parent_path();

@@ -167,9 +167,10 @@ TEST(NetworkTable, EveryFigureIsWhatOptionsTwoAndThreePrint) {
     SCOPED_TRACE(row.at("trecho"));
     if (!row.at("area_m2").empty()) {
       const bool california = !row.at("desnivel_m").empty();
-      const std::string option2 = Screens(
-          MenuChoice(Option::kCatchment) + "2\n" + row.at("distancia_m") + "\n" + row.at("declividade_pct") + "\n" + row.at("c") +
-          "\n" + (california ? row.at("desnivel_m") + "\n" : "") + row.at("area_m2") + "\nN\n");
+      const std::string option2 =
+          Screens(MenuChoice(Option::kCatchment) + "2\n" + row.at("distancia_m") + "\n" +
+                  row.at("declividade_pct") + "\n" + row.at("c") + "\n" +
+                  (california ? row.at("desnivel_m") + "\n" : "") + row.at("area_m2") + "\nN\n");
       EXPECT_EQ(row.at("vazao_bacia_l_s"), FigureAfter(option2, "VAZAO da bacia: Q = "));
       EXPECT_EQ(row.at("intensidade_bacia_mm_h"),
                 FigureAfter(option2, "INTENSIDADE da chuva: I = "));
@@ -178,7 +179,8 @@ TEST(NetworkTable, EveryFigureIsWhatOptionsTwoAndThreePrint) {
     }
     int r = 0;
     while (network.reaches[r].name != row.at("trecho")) ++r;
-    std::string answers = MenuChoice(Option::kConduit) + "2\nN\n" + std::to_string(sized[r].contributions.size()) + "\n";
+    std::string answers = MenuChoice(Option::kConduit) + "2\nN\n" +
+                          std::to_string(sized[r].contributions.size()) + "\n";
     for (const Contribution& c : sized[r].contributions) {
       answers += Exactly(c.Q) + "\n" + Exactly(c.I) + "\n" + Exactly(c.t) + "\n";
     }

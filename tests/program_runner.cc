@@ -29,7 +29,8 @@ ScratchFolder::ScratchFolder(bool withDataFiles) {
   path_ = pattern;
   if (withDataFiles && fs::exists(DRENAGEM_DATA_DIR)) {
     for (const auto& entry : fs::directory_iterator(DRENAGEM_DATA_DIR)) {
-      if (entry.is_regular_file() && entry.path().filename().string()[0] != '.') fs::copy_file(entry.path(), fs::path(path_) / entry.path().filename());
+      if (entry.is_regular_file() && entry.path().filename().string()[0] != '.')
+        fs::copy_file(entry.path(), fs::path(path_) / entry.path().filename());
     }
   }
 }

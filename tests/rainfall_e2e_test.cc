@@ -47,7 +47,8 @@ std::string FieldAfter(const std::string& page, const std::string& label) {
 // constants as the results screen prints them.
 TEST(RainfallEquationProgram, TenYearsOfMaximaStoreThePrintedConstants) {
   ScratchFolder folder;
-  const ProgramRun run = RunProgram(MenuChoice(Option::kRainfallEquation) + "10\n" + kSeries + "D\n25\n\n" + Quit(), folder);
+  const ProgramRun run = RunProgram(
+      MenuChoice(Option::kRainfallEquation) + "10\n" + kSeries + "D\n25\n\n" + Quit(), folder);
   EXPECT_FALSE(run.timedOut);
   EXPECT_EQ(run.status, 0);
   const Pages pages = run.Pages();
@@ -63,7 +64,8 @@ TEST(RainfallEquationProgram, MissingSixMinuteFileStopsAfterTheOneHourPercentage
   ScratchFolder folder;
   folder.Write("abc", "  10.0000\r\n  -0.5000\r\n   0.1000\r\n");
   std::remove(folder.File("PORC6MIN.TXT").c_str());
-  const ProgramRun run = RunProgram(MenuChoice(Option::kRainfallEquation) + "10\n" + kSeries + "D\n25\n\n" + Quit(), folder);
+  const ProgramRun run = RunProgram(
+      MenuChoice(Option::kRainfallEquation) + "10\n" + kSeries + "D\n25\n\n" + Quit(), folder);
   EXPECT_FALSE(run.timedOut);
   EXPECT_EQ(run.status, 2);
   const Pages pages = run.Pages();
@@ -88,10 +90,9 @@ TEST(RainfallEquationProgram, MissingSixMinuteFileStopsAfterTheOneHourPercentage
 std::vector<std::string> FileEvents(const std::string& answers, const ScratchFolder& folder) {
   std::string asan = "ASAN_OPTIONS=detect_leaks=0";  // the leak checker cannot run under ptrace
   if (const char* options = std::getenv("ASAN_OPTIONS")) asan += std::string(":") + options;
-  const ProgramRun run =
-      RunProgram(answers, folder, 60,
-                 {"env", asan, "strace", "-o", "trace.txt", "-s", "4096", "-e",
-                  "trace=openat,close,write,rename,renameat,renameat2"});
+  const ProgramRun run = RunProgram(answers, folder, 60,
+                                    {"env", asan, "strace", "-o", "trace.txt", "-s", "4096", "-e",
+                                     "trace=openat,close,write,rename,renameat,renameat2"});
   EXPECT_EQ(run.status, 0) << run.output;
   const std::regex open(R"re(^openat\(AT_FDCWD, "([A-Z0-9]+\.TXT)", O_RDONLY[^)]*\) = (\d+))re");
   const std::regex close(R"re(^close\((\d+)\) += 0)re");
@@ -124,22 +125,27 @@ bool HaveStrace() { return std::system("command -v strace >/dev/null 2>&1") == 0
 TEST(RainfallEquationProgram, TablesCloseInTheOrderTheyOpenedBeforeTheClosingMessage) {
   if (!HaveStrace()) GTEST_SKIP() << "strace is missing";
   ScratchFolder folder;
-  EXPECT_EQ(FileEvents(MenuChoice(Option::kRainfallEquation) + "10\n" + kSeries + "D\n25\n\n" + Quit(), folder),
-            (std::vector<std::string>{"open GUMBEL.TXT", "open PORC1H.TXT", "open PORC6MIN.TXT",
-                                      "store abc", "close GUMBEL.TXT", "close PORC1H.TXT",
-                                      "close PORC6MIN.TXT", "closing message"}));
+  EXPECT_EQ(
+      FileEvents(MenuChoice(Option::kRainfallEquation) + "10\n" + kSeries + "D\n25\n\n" + Quit(),
+                 folder),
+      (std::vector<std::string>{"open GUMBEL.TXT", "open PORC1H.TXT", "open PORC6MIN.TXT",
+                                "store abc", "close GUMBEL.TXT", "close PORC1H.TXT",
+                                "close PORC6MIN.TXT", "closing message"}));
 }
 
 TEST(RainfallEquationProgram, DerivationGivenUpClosesTheTablesInTheOrderTheyOpened) {
   if (!HaveStrace()) GTEST_SKIP() << "strace is missing";
   ScratchFolder folder;
   // Six-minute percentages a tenth of the one-hour ones: i6 = i1, no C fits.
-  folder.Write("PORC6MIN.TXT", "4.11 4.11\n4.11 4.11\n4.11 4.11\n4.11 4.11\n"
-                               "4.11 4.11\n4.11 4.11\n4.11 4.11\n4.11 4.11\n");
-  EXPECT_EQ(FileEvents(MenuChoice(Option::kRainfallEquation) + "10\n" + kSeries + "D\n25\n\n" + Quit(), folder),
-            (std::vector<std::string>{"open GUMBEL.TXT", "open PORC1H.TXT", "open PORC6MIN.TXT",
-                                      "close GUMBEL.TXT", "close PORC1H.TXT",
-                                      "close PORC6MIN.TXT", "closing message"}));
+  folder.Write("PORC6MIN.TXT",
+               "4.11 4.11\n4.11 4.11\n4.11 4.11\n4.11 4.11\n"
+               "4.11 4.11\n4.11 4.11\n4.11 4.11\n4.11 4.11\n");
+  EXPECT_EQ(
+      FileEvents(MenuChoice(Option::kRainfallEquation) + "10\n" + kSeries + "D\n25\n\n" + Quit(),
+                 folder),
+      (std::vector<std::string>{"open GUMBEL.TXT", "open PORC1H.TXT", "open PORC6MIN.TXT",
+                                "close GUMBEL.TXT", "close PORC1H.TXT", "close PORC6MIN.TXT",
+                                "closing message"}));
   EXPECT_FALSE(folder.Exists("abc"));
 }
 

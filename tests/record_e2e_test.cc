@@ -52,14 +52,15 @@ const std::vector<RecordedSession>& Sessions() {
   static const std::vector<RecordedSession> sessions{
       // option 2, constants typed: the FAA catchment, then the California one
       {"catchments", nullptr,
-       MenuChoice(Option::kCatchment) + "1\n60\n-0.8\n0.2\n200\n1\n0.9\n50000\ns\n1000\n3\n0.5\n10\n200000\nN\n" +
-           Quit()},
+       MenuChoice(Option::kCatchment) +
+           "1\n60\n-0.8\n0.2\n200\n1\n0.9\n50000\ns\n1000\n3\n0.5\n10\n200000\nN\n" + Quit()},
       // option 2, constants kept: 100 ha, beyond the rational method's usual range
-      {"large_catchment", kKept.c_str(), MenuChoice(Option::kCatchment) + "2\n10\n2\n0.9\n1000000\nN\n" + Quit()},
+      {"large_catchment", kKept.c_str(),
+       MenuChoice(Option::kCatchment) + "2\n10\n2\n0.9\n1000000\nN\n" + Quit()},
       // option 3, one catchment: a gallery too small, then D = 0.8 m
       {"gallery", kEndOfReachExample.c_str(),
-       MenuChoice(Option::kConduit) + "2\nS\n0.5\n15\n100\n\n0.013\nG\n0.005\n0.3\nS\n0.8\n\n\n\nN\nN\n\n" +
-           Quit()},
+       MenuChoice(Option::kConduit) +
+           "2\nS\n0.5\n15\n100\n\n0.013\nG\n0.005\n0.3\nS\n0.8\n\n\n\nN\nN\n\n" + Quit()},
       // option 3, one catchment, rectangular ditch: Froude in the unstable band
       {"rectangular", kKept.c_str(),
        MenuChoice(Option::kConduit) + "2\nS\n0.5\n15\n150\n\n0.015\nR\n0.8\n0.005\n\n\n\nN\nN\n\n" +
@@ -71,7 +72,8 @@ const std::vector<RecordedSession>& Sessions() {
            "\n\n\nN\nN\n\n" +
            Quit()},
       // option 1, then option 4
-      {"rainfall", nullptr, MenuChoice(Option::kRainfallEquation) + "10\n" + kSeries + "D\n25\n\n" + Quit()},
+      {"rainfall", nullptr,
+       MenuChoice(Option::kRainfallEquation) + "10\n" + kSeries + "D\n25\n\n" + Quit()},
   };
   return sessions;
 }
@@ -247,7 +249,8 @@ TEST(CalculationRecord, AWrongCriteriaFileStopsBeforeAnythingRuns) {
     SCOPED_TRACE(c.text);
     ScratchFolder folder;
     folder.Write("CRITERIOS.toml", c.text);
-    const ProgramRun run = RunProgram(MenuChoice(Option::kCatchment), folder, 30, {}, {"--memorial", "memorial.md"});
+    const ProgramRun run =
+        RunProgram(MenuChoice(Option::kCatchment), folder, 30, {}, {"--memorial", "memorial.md"});
     EXPECT_EQ(run.status, 211);
     EXPECT_EQ(run.output, c.line);
     EXPECT_FALSE(folder.Exists("memorial.md"));
@@ -320,7 +323,8 @@ TEST(CalculationRecord, ASignalLeavesEveryCompletedSectionIntact) {
   }
   close(keys[0]);
   // One catchment completed; the program then waits at the next question, the keyboard open.
-  const std::string answers = MenuChoice(Option::kCatchment) + "1\n60\n-0.8\n0.2\n200\n1\n0.9\n50000\n";
+  const std::string answers =
+      MenuChoice(Option::kCatchment) + "1\n60\n-0.8\n0.2\n200\n1\n0.9\n50000\n";
   ASSERT_EQ(write(keys[1], answers.data(), answers.size()), static_cast<ssize_t>(answers.size()));
   for (int k = 0;
        k < 1000 && folder.Read("memorial.md").find("<!-- fim da seção 1") == std::string::npos;

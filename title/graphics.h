@@ -23,8 +23,22 @@ class Console;
 // Palette and screen
 
 enum Colour : std::uint8_t {
-  kBlack, kBlue, kGreen, kCyan, kRed, kMagenta, kBrown, kLightGrey,
-  kDarkGrey, kLightBlue, kLightGreen, kLightCyan, kLightRed, kLightMagenta, kYellow, kWhite
+  kBlack,
+  kBlue,
+  kGreen,
+  kCyan,
+  kRed,
+  kMagenta,
+  kBrown,
+  kLightGrey,
+  kDarkGrey,
+  kLightBlue,
+  kLightGreen,
+  kLightCyan,
+  kLightRed,
+  kLightMagenta,
+  kYellow,
+  kWhite
 };
 constexpr int kPaletteSize = 16;
 
@@ -99,7 +113,7 @@ class GraphicsDisplay {
   // The strokes of the text in the drawing colour; the background shows through.
   void DrawText(int x, int y, std::string_view text);
 
-  void ShowFrame();  // the screen as drawn so far onto the output
+  void ShowFrame();                     // the screen as drawn so far onto the output
   void Wait(Console& console, int ms);  // the console's wait, the output kept up to date
   const Framebuffer& Frame() const { return frame_; }
 

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "title/title_test_support.h"
 #include "tests/scripted_console.h"
+#include "title/title_test_support.h"
 
 namespace {
 
@@ -62,9 +62,9 @@ TEST_F(Drawing, LinesJoinTheirEndsWithOnePixelPerStepOfTheLongerAxis) {
   struct Case {
     int x1, y1, x2, y2;
   };
-  for (const Case& line : {Case{0, 239, 639, 239}, Case{319, 0, 319, 479}, Case{10, 10, 40, 20},
-                           Case{40, 20, 10, 10}, Case{5, 5, 8, 30}, Case{0, 0, 50, 50},
-                           Case{60, 5, 20, 9}}) {
+  for (const Case& line :
+       {Case{0, 239, 639, 239}, Case{319, 0, 319, 479}, Case{10, 10, 40, 20}, Case{40, 20, 10, 10},
+        Case{5, 5, 8, 30}, Case{0, 0, 50, 50}, Case{60, 5, 20, 9}}) {
     display_.Open();
     display_.DrawLine(line.x1, line.y1, line.x2, line.y2);
     const Framebuffer& frame = display_.Frame();
@@ -95,10 +95,10 @@ TEST_F(Drawing, TextCellsAreEightTimesTheSizeAndHoldTheirStrokes) {
     std::string text;
     int width, height;
   };
-  for (const Case& text : {Case{5, 20, 100, "D R E N A G E M", 600, 40},
-                           Case{3, 280, 225, "D E", 72, 24},
-                           Case{4, 20, 350, "A E R O P O R T O S", 608, 32},
-                           Case{2, 450, 450, "Ten Quarm", 144, 16}}) {
+  for (const Case& text :
+       {Case{5, 20, 100, "D R E N A G E M", 600, 40}, Case{3, 280, 225, "D E", 72, 24},
+        Case{4, 20, 350, "A E R O P O R T O S", 608, 32},
+        Case{2, 450, 450, "Ten Quarm", 144, 16}}) {
     display_.Open();
     for (int x = 0; x < kScreenWidth; ++x) {
       for (int y = 0; y < kScreenHeight; ++y) display_.SetPixel(x, y, kCyan);

@@ -110,12 +110,13 @@ class StrokeCoverage {
 // The commonest colour of the cell's pixels other than the strokes; the stroke colour for a
 // cell of strokes only.
 Colour CellBackground(const Framebuffer& frame, TerminalSize size, int column, int row) {
-  const Span xs{DotSpan(column * kDotsAcross, size.columns * kDotsAcross, frame.Width()).begin,
-                DotSpan(column * kDotsAcross + kDotsAcross - 1, size.columns * kDotsAcross,
-                        frame.Width()).end};
-  const Span ys{DotSpan(row * kDotsDown, size.rows * kDotsDown, frame.Height()).begin,
-                DotSpan(row * kDotsDown + kDotsDown - 1, size.rows * kDotsDown,
-                        frame.Height()).end};
+  const Span xs{
+      DotSpan(column * kDotsAcross, size.columns * kDotsAcross, frame.Width()).begin,
+      DotSpan(column * kDotsAcross + kDotsAcross - 1, size.columns * kDotsAcross, frame.Width())
+          .end};
+  const Span ys{
+      DotSpan(row * kDotsDown, size.rows * kDotsDown, frame.Height()).begin,
+      DotSpan(row * kDotsDown + kDotsDown - 1, size.rows * kDotsDown, frame.Height()).end};
   std::array<int, kPaletteSize> counts{};
   for (int y = ys.begin; y < ys.end; ++y) {
     for (int x = xs.begin; x < xs.end; ++x) ++counts[frame.At(x, y)];
@@ -159,8 +160,8 @@ unsigned RowDots(int j) { return kBrailleDot[0][j] | kBrailleDot[1][j]; }
 char AsciiStroke(unsigned dots) {
   if (dots == 0) return ' ';
   if (std::popcount(dots) >= 6) return '#';
-  const bool vertical = std::popcount(dots & ColumnDots(0)) >= 3 ||
-                        std::popcount(dots & ColumnDots(1)) >= 3;
+  const bool vertical =
+      std::popcount(dots & ColumnDots(0)) >= 3 || std::popcount(dots & ColumnDots(1)) >= 3;
   int fullRow = -1;  // the highest dot row with both its dots
   for (int j = kDotsDown - 1; j >= 0; --j) {
     if ((dots & RowDots(j)) == RowDots(j)) fullRow = j;
@@ -212,9 +213,9 @@ std::string RenderFramebuffer(const Framebuffer& frame, TerminalSize size, Strok
 // Presenter
 
 TerminalPresenter::TerminalPresenter(Console& console)
-    : TerminalPresenter(console,
-                        console.Setup().screenIsTerminal ? ProbeTerminal(console.Term()) : std::nullopt,
-                        TerminalGlyphs(console.Term())) {}
+    : TerminalPresenter(
+          console, console.Setup().screenIsTerminal ? ProbeTerminal(console.Term()) : std::nullopt,
+          TerminalGlyphs(console.Term())) {}
 
 TerminalPresenter::TerminalPresenter(Console& console, std::optional<TerminalSize> graphicsSize,
                                      StrokeGlyphs glyphs)

@@ -6,10 +6,10 @@
 //
 //   GraphicsSizeFor       the size at which a terminal of a given type and size shows graphics
 //   ProbeTerminal         the same for the console's terminal (its type and reported size)
-//   StrokeGlyphs          braille or ASCII; TerminalGlyphs, the ones the terminal's character set has
-//   AsciiStroke           the ASCII character for a cell's dots
-//   RenderFramebuffer     the screen as ANSI text for a terminal of a given size
-//   TerminalPresenter     the graphics output over the console's screen, redrawn on a resize
+//   StrokeGlyphs          braille or ASCII; TerminalGlyphs, the ones the terminal's character set
+//   has AsciiStroke           the ASCII character for a cell's dots RenderFramebuffer     the
+//   screen as ANSI text for a terminal of a given size TerminalPresenter     the graphics output
+//   over the console's screen, redrawn on a resize
 #pragma once
 
 #include <optional>

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "title/title_screen.h"
-#include "title/title_test_support.h"
 #include "tests/pseudo_terminal.h"
 #include "tests/scripted_console.h"
+#include "title/title_screen.h"
+#include "title/title_test_support.h"
 
 namespace {
 
@@ -179,9 +179,9 @@ TEST(TerminalGraphics, AsciiStrokesByTheShapeOfTheirDots) {
       {0x00, ' '},
       {0x08 | 0x10 | 0x20 | 0x80, '|'},  // the right column: a vertical line
       {0x01 | 0x02 | 0x04, '|'},
-      {0x02 | 0x10, '-'},                // the second dot row: a horizontal line
+      {0x02 | 0x10, '-'},  // the second dot row: a horizontal line
       {0x01 | 0x08, '-'},
-      {0x40 | 0x80, '_'},                // the bottom dot row
+      {0x40 | 0x80, '_'},  // the bottom dot row
       {0x08 | 0x10 | 0x20 | 0x80 | 0x02, '+'},
       {0xFF, '#'},
       {0x3F, '#'},
@@ -247,9 +247,9 @@ TEST(TerminalGraphics, AResizeDuringTheWaitDrawsTheScreenAgain) {
   screen.str("");
   raise(SIGWINCH);  // held back until the wait takes it
   presenter.Wait(console, 300);
-  EXPECT_EQ(screen.str(), "\x1b[0;40m\x1b[2J" +
-                              RenderFramebuffer(card, Terminal().ReportedSize().value_or(
-                                                          TerminalSize{80, 25})));
+  EXPECT_EQ(screen.str(),
+            "\x1b[0;40m\x1b[2J" +
+                RenderFramebuffer(card, Terminal().ReportedSize().value_or(TerminalSize{80, 25})));
   screen.str("");
   presenter.Wait(console, 50);
   EXPECT_EQ(screen.str(), "");  // no resize, nothing drawn

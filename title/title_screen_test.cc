@@ -9,9 +9,9 @@
 #include <sstream>
 #include <string>
 
+#include "tests/scripted_console.h"
 #include "title/terminal_presenter.h"
 #include "title/title_test_support.h"
-#include "tests/scripted_console.h"
 
 namespace {
 

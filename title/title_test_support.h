@@ -9,9 +9,9 @@
 #include <optional>
 #include <string>
 
+#include "tests/scripted_console.h"
 #include "title/graphics.h"
 #include "title/title_screen.h"
-#include "tests/scripted_console.h"
 
 // An output that always opens and keeps the last screen it was asked to show, with a log of
 // what happened to it ("open show close ").

@@ -19,7 +19,8 @@ std::string GeneratorOutput() {
   std::FILE* pipe = popen(GUMBEL_TABLE_TOOL, "r");
   if (pipe == nullptr) return text;
   char chunk[4096];
-  for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;) text.append(chunk, got);
+  for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;)
+    text.append(chunk, got);
   EXPECT_EQ(pclose(pipe), 0);
   return text;
 }
@@ -41,8 +42,8 @@ TEST(GumbelTable, ShippedFileHoldsThePublishedFactors) {
   char previous[4096];
   ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
   ASSERT_EQ(chdir(DRENAGEM_DATA_DIR), 0);
-  DataTable table = LoadDataTable(kFrequencyFactorFile, kFrequencyFactorRows,
-                                  kFrequencyFactorColumns);
+  DataTable table =
+      LoadDataTable(kFrequencyFactorFile, kFrequencyFactorRows, kFrequencyFactorColumns);
   CloseDataTable(table);
   ASSERT_EQ(chdir(previous), 0);
   struct Published {

@@ -21,7 +21,7 @@ package=("${build[@]}" dpkg-dev file git)
 deb=("${package[@]}" debhelper)
 bench=("${build[@]}" libbenchmark-dev time)
 test=("${package[@]}" libgtest-dev libgmock-dev clang libclang-rt-14-dev tmux groff-base mandoc
-      man-db lintian util-linux time strace)
+      man-db lintian util-linux time strace clang-format)
 
 mode=${1:-}
 case $mode in

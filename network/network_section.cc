@@ -19,7 +19,10 @@ std::string SectionName(SectionKind section) {
 std::string Failed(const std::vector<std::string>& names) {
   if (names.empty()) return "atende";
   std::string text = "**NÃO ATENDE**:";
-  for (const std::string& name : names) text += " " + CodeSpan(name);
+  for (const std::string& name : names) {
+    text += ' ';  // appended apart: g++ 12 warns falsely on " " + a temporary string
+    text += CodeSpan(name);
+  }
   return text;
 }
 

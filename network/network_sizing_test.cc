@@ -79,8 +79,15 @@ TEST(NetworkSizing, EveryReachIsSizedOnceAfterThoseUpstream) {
   std::string rows;
   const int count = 255;
   for (int r = 0; r < count; ++r) {
-    rows += "R" + std::to_string(r) + "," + (r == 0 ? "" : "R" + std::to_string((r - 1) / 2)) +
-            ",1000,0.5,100,1,,50,0.013,G,0.005,\n";
+    // appended piece by piece: g++ 12 warns falsely on "R" + a temporary string when hardened
+    rows += 'R';
+    rows += std::to_string(r);
+    rows += ',';
+    if (r > 0) {
+      rows += 'R';
+      rows += std::to_string((r - 1) / 2);
+    }
+    rows += ",1000,0.5,100,1,,50,0.013,G,0.005,\n";
   }
   const Network network = NetworkOf(rows);
   int calls = 0;

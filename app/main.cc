@@ -64,11 +64,6 @@ std::FILE* EditorScreen(bool screenIsTerminal) {
   return screen;
 }
 
-bool TerminalIsDumb() {
-  const char* term = std::getenv("TERM");
-  return term != nullptr && std::string_view(term) == "dumb";
-}
-
 // The stop's line and note written; what was typed ahead is not left for the shell.
 int Stop(Console& console, const ProgramStop& stop) {
   const int status = EndProgram(console, stop);
@@ -96,15 +91,16 @@ int main(int argc, char* argv[]) {
     }
   }
   if (options->replay) return Replay(*options->replay, *criteria);
+  // A file-size limit makes a write fail with its error code instead of killing the program.
+  std::signal(SIGXFSZ, SIG_IGN);
+  int refused = 0;
+  std::optional<Memorial> memorial =
+      options->memorial ? OpenMemorial({*options->memorial, ProgramVersion(),
+                                        *criteria->reading.criteria, criteria->file},
+                                       refused)
+                        : std::nullopt;
+  if (options->memorial && !memorial) return refused;
   if (options->network) {
-    std::signal(SIGXFSZ, SIG_IGN);  // a file-size limit is a write error, not a kill
-    int refused = 0;
-    std::optional<Memorial> memorial =
-        options->memorial ? OpenMemorial({*options->memorial, ProgramVersion(),
-                                          *criteria->reading.criteria, criteria->file},
-                                         refused)
-                          : std::nullopt;
-    if (options->memorial && !memorial) return refused;
     try {
       return RunNetwork(*options->network, std::cout, std::cerr,
                         NetworkChecks(*criteria->reading.criteria),
@@ -113,27 +109,18 @@ int main(int argc, char* argv[]) {
       return stop.status;  // the record's write failed, and said so
     }
   }
-  // A file-size limit makes a write fail with its error code instead of killing the program.
-  std::signal(SIGXFSZ, SIG_IGN);
   // The terminal's character set, for the line editor and the title card's strokes; numbers
   // are read and written by the program itself, so LC_NUMERIC stays "C".
   std::setlocale(LC_CTYPE, "");
   GuardTerminal(STDIN_FILENO, STDOUT_FILENO);
   std::ios::sync_with_stdio(false);
   ScreenStream output(STDOUT_FILENO);
-  int refused = 0;
-  std::optional<Memorial> memorial =
-      options->memorial ? OpenMemorial({*options->memorial, ProgramVersion(),
-                                        *criteria->reading.criteria, criteria->file},
-                                       refused)
-                        : std::nullopt;
-  if (options->memorial && !memorial) return refused;
   ConsoleSetup setup;
   setup.answerTap = memorial ? &*memorial : nullptr;
   setup.screenIsTerminal = isatty(STDOUT_FILENO) == 1;
   setup.keyboardIsTerminal = isatty(STDIN_FILENO) == 1;
   setup.clock = &ProgramClock(std::getenv(kTestClockVariable));  // real but under the tests
-  setup.screenIsDumb = TerminalIsDumb();
+  setup.screenIsDumb = Terminal().Type() == "dumb";
 
   // The screen passes through the row it keeps: the line editor redraws the prompt from it,
   // and a faulty answer is told by its prompt. Typed at a terminal, the answers go through the

@@ -3,14 +3,12 @@
 // The criteria file read with toml++, every key and value checked before any is used.
 #include "checks/criteria_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cmath>
 
 #include <toml++/toml.h>
+
+#include "base/whole_file.h"
 
 namespace {
 
@@ -113,28 +111,9 @@ CriteriaReading ReadCriteriaFile(const std::string& path) {
                                              "o arquivo de criterios nao pode ser lido (erro " +
                                                  std::to_string(err) + " do sistema)"}};
   };
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return unreadable(errno);
-  struct stat status {};
-  if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-    close(fd);
-    return unreadable(EISDIR);
-  }
-  std::string text;
-  char part[4096];
-  for (;;) {
-    const ssize_t got = read(fd, part, sizeof part);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      const int err = errno;
-      close(fd);
-      return unreadable(err);
-    }
-    if (got == 0) break;
-    text.append(part, static_cast<std::size_t>(got));
-  }
-  close(fd);
-  return ParseCriteria(text, path);
+  const WholeFile file = ReadWholeFile(path);
+  if (!file.bytes) return unreadable(file.err == 0 ? EISDIR : file.err);  // not a file: EISDIR
+  return ParseCriteria(*file.bytes, path);
 }
 
 std::string CriteriaErrorLine(const CriteriaFileError& error) {

@@ -26,6 +26,19 @@ ReachTrial Tried(SectionKind section, double dimension, double S, TrialVerdict v
   return tried;
 }
 
+// What both ditches show: velocity, hydraulic radius, depth, ditch height and flow time.
+template <typename DitchResults>
+ReachTrial TrialOfDitch(SectionKind section, double b, double S, const DitchResults& trial) {
+  ReachTrial tried = Tried(section, b, S, VerdictOf(trial.outcome), trial.passes);
+  if (!tried.HasValues()) return tried;
+  tried.V = trial.Vm;
+  tried.Rh = trial.Rh;
+  tried.h = trial.h;
+  tried.Htotal = trial.Htotal;
+  tried.Te = trial.Te;
+  return tried;
+}
+
 }  // namespace
 
 ReachTrial TrialOfGallery(double D, double S, const DiameterTrial& trial) {
@@ -51,27 +64,12 @@ ReachTrial TrialOfGallery(double D, double S, const DiameterTrial& trial) {
 }
 
 ReachTrial TrialOfRectangle(double b, double S, const RectangularResults& trial) {
-  ReachTrial tried =
-      Tried(SectionKind::kRectangularDitch, b, S, VerdictOf(trial.outcome), trial.passes);
-  if (!tried.HasValues()) return tried;
-  tried.V = trial.Vm;
-  tried.Rh = trial.Rh;
-  tried.h = trial.h;
-  tried.Htotal = trial.Htotal;
-  tried.Te = trial.Te;
-  return tried;
+  return TrialOfDitch(SectionKind::kRectangularDitch, b, S, trial);
 }
 
 ReachTrial TrialOfTrapezoid(double b, double S, const TrapezoidalResults& trial) {
-  ReachTrial tried =
-      Tried(SectionKind::kTrapezoidalDitch, b, S, VerdictOf(trial.outcome), trial.passes);
-  if (!tried.HasValues()) return tried;
-  tried.V = trial.Vm;
-  tried.Rh = trial.Rh;
-  tried.h = trial.h;
-  tried.Bm = trial.Bm;
-  tried.Htotal = trial.Htotal;
-  tried.Te = trial.Te;
+  ReachTrial tried = TrialOfDitch(SectionKind::kTrapezoidalDitch, b, S, trial);
+  if (tried.HasValues()) tried.Bm = trial.Bm;
   return tried;
 }
 

@@ -45,7 +45,7 @@ int RunNetwork(const std::string& file, std::ostream& out, std::ostream& err,
                const ReachChecks& checks, Memorial* record) {
   bool failsCheck = false;
   try {
-    const std::string text = ReadWholeFile(file);
+    const std::string text = ReadTableFile(file);
     const Network network = ReadNetwork(file, ReadCsvTable(file, text));
     const RainfallConstants constants = ConstantsOfWorkingFolder();
     const std::vector<double> catalog = LoadPipeCatalog();

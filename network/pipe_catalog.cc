@@ -51,5 +51,5 @@ std::vector<double> LoadPipeCatalog() {
   if (!FileIsThere(kPipeCatalogFile)) {
     return {std::begin(kStandardDiameters), std::end(kStandardDiameters)};
   }
-  return ReadPipeCatalog(kPipeCatalogFile, ReadWholeFile(kPipeCatalogFile));
+  return ReadPipeCatalog(kPipeCatalogFile, ReadTableFile(kPipeCatalogFile));
 }

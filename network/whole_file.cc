@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "network/whole_file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
+#include <utility>
 
+#include "base/whole_file.h"
 #include "network/network_error.h"
 
 namespace {
@@ -26,31 +26,10 @@ namespace {
 
 }  // namespace
 
-std::string ReadWholeFile(const std::string& name) {
-  // Opened without blocking so that a FIFO is refused and not waited on.
-  const int fd = open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) Unreadable(name, errno);
-  struct stat status;
-  if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-    const int err = S_ISDIR(status.st_mode) ? EISDIR : 0;
-    close(fd);
-    Unreadable(name, err);
-  }
-  std::string bytes;
-  char buffer[65536];
-  for (;;) {
-    const ssize_t got = read(fd, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      const int err = errno;
-      close(fd);
-      Unreadable(name, err);
-    }
-    if (got == 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(got));
-  }
-  close(fd);
-  return bytes;
+std::string ReadTableFile(const std::string& name) {
+  WholeFile file = ReadWholeFile(name);
+  if (!file.bytes) Unreadable(name, file.isFolder ? EISDIR : file.err);
+  return std::move(*file.bytes);
 }
 
 bool FileIsThere(const std::string& name) {

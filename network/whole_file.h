@@ -5,10 +5,10 @@
 
 #include <string>
 
-// The file's bytes. A file that is missing, not a regular file once its links are followed (a
-// folder, a FIFO: found without waiting for a writer), unreadable or failing half-way raises a
+// The file's bytes (ReadWholeFile of base/whole_file.h). A file that is missing, not a regular
+// file once its links are followed (a folder, a FIFO), unreadable or failing half-way raises a
 // NetworkError of kind kUnreadable naming the file and the reason.
-std::string ReadWholeFile(const std::string& name);
+std::string ReadTableFile(const std::string& name);
 
 // Whether there is anything at all under the name (a dangling link counts).
 bool FileIsThere(const std::string& name);

@@ -61,3 +61,18 @@ std::optional<std::string> ReadFence(std::string_view line) {
   if (count < 3 || line.substr(count) != "text") return std::nullopt;
   return std::string(line.substr(0, count));
 }
+
+std::vector<std::string> LinesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t from = 0;
+  while (from < text.size()) {
+    const std::size_t end = text.find('\n', from);
+    if (end == std::string::npos) {
+      lines.push_back(text.substr(from));
+      break;
+    }
+    lines.push_back(text.substr(from, end - from));
+    from = end + 1;
+  }
+  return lines;
+}

@@ -8,6 +8,7 @@
 //   CodeSpan       text between backticks, safe inside a table cell
 //   FencedBlock    lines between fences that none of them can close
 //   ReadFence      the fence that opens a block, from its opening line
+//   LinesOf        the lines of a text, without their line ends
 #pragma once
 
 #include <initializer_list>
@@ -24,3 +25,5 @@ std::string CodeSpan(std::string_view text);
 std::string FencedBlock(const std::vector<std::string>& lines);
 // The fence of an opening line "```text" (three or more backticks, then "text").
 std::optional<std::string> ReadFence(std::string_view line);
+// The lines of a text without their line feeds; the last one need not end.
+std::vector<std::string> LinesOf(const std::string& text);

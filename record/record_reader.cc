@@ -9,18 +9,6 @@
 
 namespace {
 
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t from = 0;
-  while (from < text.size()) {
-    std::size_t end = text.find('\n', from);
-    if (end == std::string::npos) end = text.size();
-    lines.push_back(text.substr(from, end - from));
-    from = end + 1;
-  }
-  return lines;
-}
-
 // "| `NAME` | `HEX` |" or "| `NAME` | ausente |" of a session's header.
 std::optional<FileFingerprint> FingerprintRow(std::string_view line) {
   if (!line.starts_with("| `")) return std::nullopt;
@@ -55,7 +43,7 @@ std::optional<std::vector<std::string>> FencedLines(const std::vector<std::strin
 
 // The answers and the abc of a section's text.
 void ReadAnswersAndStart(RecordedSection& section) {
-  const std::vector<std::string> lines = SplitLines(section.text);
+  const std::vector<std::string> lines = LinesOf(section.text);
   for (std::size_t k = 0; k < lines.size(); ++k) {
     if (lines[k] == kAnswersHeading && k + 2 < lines.size() && lines[k + 1].empty()) {
       std::size_t at = k + 2;
@@ -110,7 +98,7 @@ std::string DigestOfEnd(std::string_view line) {
 
 Record ReadRecord(const std::string& text) {
   Record record;
-  const std::vector<std::string> lines = SplitLines(text);
+  const std::vector<std::string> lines = LinesOf(text);
   std::optional<RecordedSection> open;
   bool inHeader = false;
   const auto close = [&](bool complete, std::string digest) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/program_stop.h"
+#include "record/markdown.h"
 #include "record/memorial.h"
 #include "record/record_file.h"
 #include "record/record_reader.h"
@@ -22,18 +23,6 @@ namespace {
 constexpr const char* kAnswersFile = "respostas.txt";
 constexpr const char* kRedoneRecord = "refeito.md";
 constexpr const char* kNetworkTable = "rede.csv";  // a network's table, sized again
-
-std::vector<std::string> LinesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t from = 0;
-  while (from < text.size()) {
-    std::size_t end = text.find('\n', from);
-    if (end == std::string::npos) end = text.size();
-    lines.push_back(text.substr(from, end - from));
-    from = end + 1;
-  }
-  return lines;
-}
 
 // The lines compared: all but the heading (number, time) and the figures' links.
 std::vector<std::string> ComparedLines(const std::string& text) {

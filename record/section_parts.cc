@@ -5,26 +5,6 @@
 #include "record/markdown.h"
 #include "record/sha256.h"
 
-namespace {
-
-// The lines of a file's text; the last one need not end.
-std::vector<std::string> LinesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t from = 0;
-  while (from < text.size()) {
-    const std::size_t end = text.find('\n', from);
-    if (end == std::string::npos) {
-      lines.push_back(text.substr(from));
-      break;
-    }
-    lines.push_back(text.substr(from, end - from));
-    from = end + 1;
-  }
-  return lines;
-}
-
-}  // namespace
-
 std::string SectionTitle(const SectionFrame& frame, std::string_view kind) {
   return std::string(kSectionHeading) + std::to_string(frame.number) + " — " + std::string(kind) +
          " · " + frame.time + "\n\n";

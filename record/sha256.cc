@@ -2,13 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "record/sha256.h"
 
-#include <fcntl.h>
 #include <nettle/sha2.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cstdint>
+
+#include "base/whole_file.h"
 
 std::string Sha256Hex(std::string_view bytes) {
   sha256_ctx context;
@@ -26,24 +24,5 @@ std::string Sha256Hex(std::string_view bytes) {
 }
 
 std::optional<std::string> FileContents(const std::string& path) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  struct stat status {};
-  std::optional<std::string> text;
-  if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
-    text.emplace();
-    char part[8192];
-    for (;;) {
-      const ssize_t got = read(fd, part, sizeof part);
-      if (got < 0 && errno == EINTR) continue;
-      if (got < 0) {
-        text.reset();
-        break;
-      }
-      if (got == 0) break;
-      text->append(part, static_cast<std::size_t>(got));
-    }
-  }
-  close(fd);
-  return text;
+  return ReadWholeFile(path).bytes;
 }

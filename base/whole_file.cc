@@ -1,0 +1,42 @@
+// Copyright 2026 The drenagem developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "base/whole_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+WholeFile ReadWholeFile(const std::string& name) {
+  WholeFile file;
+  const int fd = open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    file.err = errno;
+    return file;
+  }
+  struct stat status {};
+  if (fstat(fd, &status) != 0) {
+    file.err = errno;
+  } else if (!S_ISREG(status.st_mode)) {
+    file.isFolder = S_ISDIR(status.st_mode);
+  } else {
+    std::string bytes;
+    char part[65536];
+    for (;;) {
+      const ssize_t got = read(fd, part, sizeof part);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) {
+        file.err = errno;
+        break;
+      }
+      if (got == 0) {
+        file.bytes = std::move(bytes);
+        break;
+      }
+      bytes.append(part, static_cast<std::size_t>(got));
+    }
+  }
+  close(fd);
+  return file;
+}

@@ -93,7 +93,9 @@ EOF
   wait_for "OPCAO:" || { check "the program starts in session $name" false; exit 1; }
 }
 use() { target=$1 folder="$work/$1"; }  # use NAME: the session NAME, started before, again
-ended() { poll test -s "$folder.status"; }
+# ended: the program has ended and the shell after it has recorded the terminal's settings
+# (NAME.stty is written just after NAME.status, so a loaded machine may see one without the other).
+ended() { poll test -s "$folder.status" && poll test -s "$folder.stty"; }
 status() { cat "$folder.status" 2>/dev/null; }
 program() { pgrep -P "$(t display -p -t "$target" '#{pane_pid}')"; }
 terminal_mode() {  # the settings NAME.stty recorded: echo and line mode on
@@ -291,7 +293,8 @@ ended
 check "a byte-order mark in a data file is error 106" test "$(status)" = 106
 check "its line names the file, the line and the mark" \
   shows 'drenagem: GUMBEL.TXT, linha 1: "1.058" tem a marca BOM do UTF-8.'
-check "the line typed ahead is discarded" test ! -s "$folder.rest"
+poll test -e "$folder.rest"  # written after a second's read of what is left typed
+check "the line typed ahead is discarded" test -e "$folder.rest" -a ! -s "$folder.rest"
 t kill-session -t "$target"
 
 # ---------------------------------------------------------------------------------------------

@@ -34,11 +34,12 @@ check() {  # check DESCRIPTION COMMAND...
     screen | sed 's/^/  | /'
   fi
 }
-poll() {  # poll COMMAND...: up to 10 s for COMMAND to succeed
-  for _ in $(seq 200); do
+poll() {  # poll COMMAND...: up to 30 s for COMMAND to succeed (a loaded machine is slow)
+  for _ in $(seq 600); do
     "$@" && return 0
     sleep 0.05
   done
+  echo "(waited 30 s in vain for: $*)"
   return 1
 }
 shows() { screen | grep -qF -- "$1"; }
@@ -252,7 +253,9 @@ key_locale=LC_ALL=C key_case c-locale-backspace 7 "   7.0000" "5á" BSpace BSpac
 
 piped_output=1 start piped LANG=C.UTF-8
 keys "2" Enter
-wait_for "(1) ou manter"
+# The clear is a form feed on a pipe, so where the question wraps on the screen varies: the
+# copy tee keeps says when it is asked.
+poll grep -qF "(1) ou manter" "$folder/sessao.txt"
 keys "1" Enter
 wait_for "Valor de A ="
 keys "12" Left "3" Enter

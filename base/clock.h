@@ -54,8 +54,8 @@ class InstantClock : public Clock {
 
 SystemClock& TheSystemClock();
 
-// The environment variable through which the test harness runs the built program on an instant
-// clock, and the value that asks for it. Nothing else reads it; a user never needs it.
+// The environment variable through which the test harness, and a replay of the record, run the
+// built program on an instant clock, and the value that asks for it. A user never needs it.
 inline constexpr char kTestClockVariable[] = "DRENAGEM_TEST_CLOCK";
 inline constexpr std::string_view kInstantClock = "instant";
 

@@ -9,8 +9,10 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
+#include "base/clock.h"
 #include "base/program_stop.h"
 #include "record/markdown.h"
 #include "record/memorial.h"
@@ -162,6 +164,17 @@ Rerun RunAgain(const RecordedSection& section, const ReplaySetup& setup) {
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
+  // Nobody watches the screens of a calculation redone, so the title card's seven seconds are
+  // not waited: the program runs on the instant clock (the figures do not depend on it).
+  std::string clockSetting = kTestClockVariable;
+  clockSetting += '=';
+  std::vector<char*> environment;
+  for (char** variable = environ; *variable != nullptr; ++variable) {
+    if (!std::string_view(*variable).starts_with(clockSetting)) environment.push_back(*variable);
+  }
+  clockSetting += kInstantClock;
+  environment.push_back(clockSetting.data());
+  environment.push_back(nullptr);
   const std::string answersPath = scratch.File(kAnswersFile);
   const pid_t child = fork();
   if (child == 0) {
@@ -171,7 +184,7 @@ Rerun RunAgain(const RecordedSection& section, const ReplaySetup& setup) {
     dup2(in, STDIN_FILENO);
     dup2(nothing, STDOUT_FILENO);
     dup2(nothing, STDERR_FILENO);
-    execv(argv[0], argv.data());
+    execve(argv[0], argv.data(), environment.data());
     _exit(127);
   }
   if (child < 0) {

@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "base/folded_lines.h"
 #include "base/program_stop.h"
 
 namespace {
@@ -51,6 +52,7 @@ std::optional<int> AnswerCommandLine(int argc, const char* const argv[], std::os
   if (argc < 2) return std::nullopt;
   const std::string_view option = argv[1];
   if (option == "--version") return Write(out, "drenagem " DRENAGEM_VERSION "\n");
-  if (option == "--help") return Write(out, kUsage);
+  // A long installed data folder is folded onto lines of its own.
+  if (option == "--help") return Write(out, FoldToScreen(kUsage));
   return std::nullopt;
 }

@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/folded_lines.h"  // kScreenColumns
+
 enum class NumberSyntax { kReal, kInteger };
 
 enum class NumberFault {
@@ -29,9 +31,6 @@ enum class NumberFault {
 
 // The cause of a text that `syntax` refused; tooLong when its reading stopped at the limit.
 NumberFault FaultOfNumber(std::string_view text, NumberSyntax syntax, bool tooLong);
-
-// The screen's width: no line the program writes is longer.
-inline constexpr std::size_t kScreenColumns = 80;
 
 // The line (with its line end) for the text read at place: the text as read, cut to a few
 // characters, with any byte that is not printable ASCII shown as '?', and the UTF-8 mark left out.

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "base/folded_lines.h"
+
 namespace {
 
 // Where the errors of a data file are said to be raised (see ErrorSite).
@@ -18,7 +20,8 @@ constexpr char kZoneLetters[kOneHourPercentageRows + 1] = "ABCDEFGH";
 // installed copies are (the data folder the build was configured with), as a user who starts a
 // project folder without them needs to know.
 std::string MissingFileNote(const std::string& name) {
-  return "drenagem: falta " + name + " na pasta atual; copie de " DRENAGEM_DATA_FOLDER "\n";
+  return FoldToScreen("drenagem: falta " + name +
+                      " na pasta atual; copie de " DRENAGEM_DATA_FOLDER "\n");
 }
 
 }  // namespace

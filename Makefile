@@ -18,7 +18,8 @@ PREFIX ?= /usr/local
 .PHONY: build run test bench install uninstall package deb dist clean
 
 # The program alone: what `tools/install_prerequisites.sh build` installs (a C++20 compiler,
-# CMake, make, Boost.Math, GNU readline, libcsv); tests are configured by `make test`.
+# CMake, make, Boost.Math, GNU readline, toml++, Nettle, libcsv, UTF-8 for C++); tests are
+# configured by `make test`.
 build:
 	$(PREREQUISITES) build
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=$(PREFIX)

@@ -1,19 +1,27 @@
 // Copyright 2026 The drenagem developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzer for a whole session: arbitrary bytes typed at the menu and in every dialogue, with the
-// title card's wait stubbed. Every session must end when its input ends, with one of the
-// program's own exit statuses, and no figure on the screen may be infinite or undefined.
+// title card's wait stubbed and the calculation record kept. Every session must end when its
+// input ends, with one of the program's own exit statuses; no figure on the screen may be
+// infinite or undefined; and the record must read back whole: every section with its end
+// marker, its fingerprint, its answers and its abc, and valid UTF-8 throughout.
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include "app/main_menu.h"
 #include "base/console.h"
+#include "record/markdown.h"
+#include "record/memorial.h"
+#include "record/record_reader.h"
+#include "record/sections.h"
 
 namespace {
 
@@ -49,7 +57,8 @@ bool Allowed(int status) {
     case kErrDiskRead:
     case kErrDiskWrite:
     case kErrInvalidNumber:
-    case kErrOutOfMemory: return true;
+    case kErrOutOfMemory:
+    case kExitRecordWriteFailed: return true;
     default: return false;
   }
 }
@@ -68,6 +77,27 @@ bool ShowsNonFinite(const std::string& text) {
   return false;
 }
 
+// The record read back as a replay reads it: whole, in UTF-8, each section complete, unedited
+// and replayable.
+bool RecordReadsBack(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream contents;
+  contents << file.rdbuf();
+  const std::string text = contents.str();
+  if (WellFormedUtf8(text) != text) return false;
+  const Record record = ReadRecord(text);
+  if (record.sessions.size() != 1) return false;
+  for (const RecordedSection& section : record.sections) {
+    if (!section.complete || DigestOfSection(section.text) != section.digest || !section.answers ||
+        !section.abcFound) {
+      return false;
+    }
+  }
+  return true;
+}
+
+constexpr const char* kRecord = "memorial.md";
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -78,15 +108,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::ostringstream screen;
   // A terminal keyboard: nothing is echoed, so the screen holds only the program's own text.
   InstantClock clock;
-  Console console(keys, screen, ConsoleSetup{false, true, &clock});
+  std::remove(kRecord);
+  int refused = 0;
+  std::optional<Memorial> memorial =
+      OpenMemorial({kRecord, "fuzz", DefaultCriteria(), ""}, refused);
+  if (!memorial) return 0;  // a full disk: nothing to check of the record
+  ConsoleSetup setup{false, true, &clock};
+  setup.answerTap = &*memorial;
+  Console console(keys, screen, setup);
   int status = -1;
   try {
-    RunMainMenu(console);
+    RunMainMenu(console, *memorial);
   } catch (const ProgramStop& stop) {
     status = stop.status;
   }
   if (!Allowed(status)) std::abort();
   const std::string text = screen.str();
   if (ShowsNonFinite(text)) std::abort();
+  if (status != kExitRecordWriteFailed && !RecordReadsBack(kRecord)) std::abort();
   return 0;
 }

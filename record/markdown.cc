@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "record/markdown.h"
 
+#include <utf8cpp/utf8.h>
+
 #include <cmath>
+#include <iterator>
 
 #include "base/number_text.h"
 
@@ -75,4 +78,11 @@ std::vector<std::string> LinesOf(const std::string& text) {
     from = end + 1;
   }
   return lines;
+}
+
+std::string WellFormedUtf8(std::string_view text) {
+  if (utf8::is_valid(text.begin(), text.end())) return std::string(text);
+  std::string wellFormed;
+  utf8::replace_invalid(text.begin(), text.end(), std::back_inserter(wellFormed), 0xFFFD);
+  return wellFormed;
 }

@@ -9,6 +9,7 @@
 //   FencedBlock    lines between fences that none of them can close
 //   ReadFence      the fence that opens a block, from its opening line
 //   LinesOf        the lines of a text, without their line ends
+//   WellFormedUtf8 a text with every byte that is not UTF-8 replaced by U+FFFD
 #pragma once
 
 #include <initializer_list>
@@ -27,3 +28,7 @@ std::string FencedBlock(const std::vector<std::string>& lines);
 std::optional<std::string> ReadFence(std::string_view line);
 // The lines of a text without their line feeds; the last one need not end.
 std::vector<std::string> LinesOf(const std::string& text);
+// The text as it stands where it is UTF-8 already; each ill-formed sequence (a byte of another
+// encoding typed in an answer or read from a table, a folder's name in Latin-1) is replaced by
+// the replacement character U+FFFD, as a reader of UTF-8 shows it.
+std::string WellFormedUtf8(std::string_view text);

@@ -8,6 +8,7 @@
 #include <climits>
 #include <ctime>
 
+#include "record/markdown.h"
 #include "record/rainfall_figure.h"
 #include "record/sha256.h"
 
@@ -78,7 +79,9 @@ void Memorial::Append(const std::string& text) {
 }
 
 void Memorial::AppendSection(const SectionFrame& frame, const std::string& text) {
-  Append(text + SectionEnd(frame.number, text) + "\n");
+  // Fingerprinted as written: an answer's stray bytes already replaced.
+  const std::string section = WellFormedUtf8(text);
+  Append(section + SectionEnd(frame.number, section) + "\n");
 }
 
 void Memorial::RainfallEquationDerived(const RainfallDerivation& derivation) {
@@ -125,7 +128,7 @@ std::optional<Memorial> OpenMemorial(MemorialSetup setup, int& status) {
   }
   // A record that does not end its last line (cut short) gets one, so that the header begins
   // a line of its own.
-  std::string header = SessionHeader(start);
+  std::string header = WellFormedUtf8(SessionHeader(start));  // a folder's name may be Latin-1
   if (!file->Before().empty && !file->Before().lastLineEnded) header = "\n\n" + header;
   // The header reaches the disk with the first section: a session that completes nothing
   // loses nothing by a crash.

@@ -354,6 +354,23 @@ TEST(CalculationRecord, TheRecordGrowsAndIsNeverTruncated) {
   EXPECT_EQ(replay.status, 0) << replay.output;
 }
 
+// An answer typed in Latin-1 (é, the byte 0xE9, after the area's number, which the reading
+// ignores): the record stays UTF-8, the byte shown as U+FFFD, and the section still replays.
+TEST(CalculationRecord, AnAnswerInAnotherEncodingIsRecordedAsUtf8AndStillReplays) {
+  ScratchFolder folder;
+  folder.Write("abc", kKept);
+  const ProgramRun run =
+      RunProgram(MenuChoice(Option::kCatchment) + "2\n10\n2\n0.9\n1000000 \xE9 ha\nN\n" + Quit(),
+                 folder, 60, {}, {"--memorial", "memorial.md"});
+  ASSERT_EQ(run.status, 0) << run.output;
+  const std::string record = folder.Read("memorial.md");
+  EXPECT_THAT(record, ::testing::HasSubstr("\n1000000 \uFFFD ha\n"));
+  EXPECT_EQ(record.find("\xE9 ha"), std::string::npos);
+  const ProgramRun replay = Replay(folder, "memorial.md");
+  EXPECT_EQ(replay.status, 0) << replay.output;
+  EXPECT_EQ(replay.output, "Seção 1 (Bacia, linha 16): igual\n");
+}
+
 TEST(CalculationRecord, OptionsWithoutTheirFileAreRefused) {
   ScratchFolder folder;
   for (const char* option : {"--memorial", "--criterios", "--refazer"}) {

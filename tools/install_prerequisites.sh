@@ -2,7 +2,8 @@
 # Copyright 2026 The drenagem developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that a command of the Makefile needs, when they are missing.
-#   build    the program: compiler, CMake, make, the Boost headers, GNU readline, toml++, Nettle, libcsv
+#   build    the program: compiler, CMake, make, the Boost headers, GNU readline, toml++, Nettle,
+#            libcsv, UTF-8 for C++
 #   package  build + dpkg-dev (dpkg-buildflags, dpkg-shlibdeps), file (which cpack runs on the
 #            program), git (the version and the source package)
 #   deb      package + debhelper: the package built by dh from debian/
@@ -16,7 +17,7 @@
 # The README and debian/control list the same packages: keep them in step.
 set -euo pipefail
 
-build=(g++ cmake make libboost-dev libreadline-dev libtomlplusplus-dev nettle-dev libcsv-dev)
+build=(g++ cmake make libboost-dev libreadline-dev libtomlplusplus-dev nettle-dev libcsv-dev libutfcpp-dev)
 package=("${build[@]}" dpkg-dev file git)
 deb=("${package[@]}" debhelper)
 bench=("${build[@]}" libbenchmark-dev time)

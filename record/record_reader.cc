@@ -94,6 +94,27 @@ std::string DigestOfEnd(std::string_view line) {
   return std::string(rest.substr(0, end));
 }
 
+// Whether a line is one of the record's own structure: a session's heading, a section's, or
+// a section's end marker.
+bool IsStructure(std::string_view line) {
+  return line.starts_with(kSessionHeading) || line.starts_with(kSectionHeading) ||
+         line.starts_with(kSectionEndStart);
+}
+
+// Whether the section whose text so far is text ends whole at an end marker at or after
+// lines[k], with the fingerprint of all that comes before it. A line of the structure met in
+// one of its fenced blocks was then typed as an answer, not written by the program; otherwise
+// the section was cut there (no typed line can carry its own section's SHA-256).
+bool EndsWholeLater(std::string text, const std::vector<std::string>& lines, std::size_t k) {
+  for (; k < lines.size(); ++k) {
+    if (lines[k].starts_with(kSectionEndStart) && DigestOfEnd(lines[k]) == DigestOfSection(text)) {
+      return true;
+    }
+    text += lines[k] + "\n";
+  }
+  return false;
+}
+
 }  // namespace
 
 Record ReadRecord(const std::string& text) {
@@ -109,10 +130,22 @@ Record ReadRecord(const std::string& text) {
     record.sections.push_back(std::move(*open));
     open.reset();
   };
+  std::optional<std::string> fence;  // the fence of the block the open section is in
   for (std::size_t k = 0; k < lines.size(); ++k) {
     const std::string& line = lines[k];
     const int number = static_cast<int>(k) + 1;
-    if (line.starts_with(kSessionHeading)) {
+    if (open && fence) {
+      if (line == *fence) {
+        fence.reset();
+      } else if (IsStructure(line) && !EndsWholeLater(open->text, lines, k)) {
+        fence.reset();  // cut inside the block: the line is the record's own
+      }
+    } else if (open) {
+      fence = ReadFence(line);
+    }
+    if (open && fence && IsStructure(line)) {
+      open->text += line + "\n";  // typed, inside the block
+    } else if (line.starts_with(kSessionHeading)) {
       close(false, "");
       record.sessions.push_back({number, line.substr(kSessionHeading.size()), {}});
       inHeader = true;

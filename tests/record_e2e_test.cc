@@ -371,6 +371,37 @@ TEST(CalculationRecord, AnAnswerInAnotherEncodingIsRecordedAsUtf8AndStillReplays
   EXPECT_EQ(replay.output, "Seção 1 (Bacia, linha 16): igual\n");
 }
 
+// Answers that look like the record's own lines (a session's heading, a section's, an end
+// marker), typed at the zone's prompt, which asks again: they are read back as answers, and
+// the section replays. Cut inside that block, with a session appended after the cut, the cut
+// section is incomplete and the next one is read whole.
+TEST(CalculationRecord, AnswersThatLookLikeTheRecordsOwnLinesAreReadAsAnswers) {
+  ScratchFolder folder;
+  const std::string lookalikes =
+      "# Memorial de cálculo — sessão de ontem\n## Seção 9 — Bacia\n"
+      "<!-- fim da seção 9 · sha256 00 -->\n";
+  const ProgramRun run = RunProgram(
+      MenuChoice(Option::kRainfallEquation) + "10\n" + kSeries + lookalikes + "D\n25\n\n" + Quit(),
+      folder, 60, {}, {"--memorial", "memorial.md"});
+  ASSERT_EQ(run.status, 0) << run.output;
+  const std::string record = folder.Read("memorial.md");
+  ASSERT_THAT(record, ::testing::HasSubstr("\n" + lookalikes + "D\n"));
+  const ProgramRun replay = Replay(folder, "memorial.md");
+  EXPECT_EQ(replay.status, 0) << replay.output;
+  EXPECT_EQ(replay.output, "Seção 1 (Equação das chuvas, linha 16): igual\n");
+
+  folder.Write("memorial.md", record.substr(0, record.find("## Seção 9")));
+  folder.Write("abc", kKept);
+  ASSERT_EQ(RunRecorded(Sessions()[1], folder).status, 0);
+  const ProgramRun cut = Replay(folder, "memorial.md");
+  EXPECT_EQ(cut.status, 214);
+  const std::vector<std::string> lines = Lines(cut.output);
+  ASSERT_EQ(lines.size(), 2u) << cut.output;
+  EXPECT_EQ(lines[0],
+            "Seção 1 (Equação das chuvas, linha 16): incompleta: falta a marca de fim da seção");
+  EXPECT_THAT(lines[1], ::testing::MatchesRegex("Seção 2 \\(Bacia, linha [0-9]+\\): igual"));
+}
+
 TEST(CalculationRecord, OptionsWithoutTheirFileAreRefused) {
   ScratchFolder folder;
   for (const char* option : {"--memorial", "--criterios", "--refazer"}) {

@@ -125,7 +125,7 @@ bool ComputeOneCatchment(Console& console, const ChosenConstants& chosen, Catchm
   data.area =
       ReadAcceptedReal(console, "Entre com o valor da area da bacia, em M2: ", kAreaNotPositive,
                        CatchmentAreaIsPossible);
-  const CatchmentFlow flow = FlowOfCatchment(data, chosen.constants);
+  const CatchmentFlow flow = AddPeakFlow(entry, data);
   if (flow.outcome != CatchmentOutcome::kComputed) {
     ReportImpossibleCalculation(console, ReasonOf(flow.outcome));
     return false;

@@ -4,11 +4,16 @@
 
 #include <cmath>
 
+FormulaReason ReasonForFormula(double D, double S) {
+  if (D > kFaaLongestPath) return FormulaReason::kPathTooLong;
+  if (S < kFaaLeastSlope) return FormulaReason::kSlopeTooGentle;
+  if (S > kFaaSteepestSlope) return FormulaReason::kSlopeTooSteep;
+  return FormulaReason::kWithinFaaBounds;
+}
+
 EntryTimeFormula ChooseEntryTimeFormula(double D, double S) {
-  if (D > 245) return EntryTimeFormula::kCalifornia;
-  if (S < 0.5) return EntryTimeFormula::kCalifornia;
-  if (S > 2.5) return EntryTimeFormula::kCalifornia;
-  return EntryTimeFormula::kFaa;
+  return ReasonForFormula(D, S) == FormulaReason::kWithinFaaBounds ? EntryTimeFormula::kFaa
+                                                                   : EntryTimeFormula::kCalifornia;
 }
 
 double FaaFormula(double D, double S, double Cr) {

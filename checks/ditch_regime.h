@@ -3,7 +3,6 @@
 // The flow regime of a ditch: its Froude number and critical depth. Pure; no console.
 //
 //   kGravity           g, m/s2
-//   kTrapezoidSide     the trapezoid's side slope (horizontal per vertical), as its trial uses
 //   DitchRegime        Fr, the hydraulic depth, the critical depth
 //   RegimeOfDitch      from a ditch's trial with values and the design flow
 #pragma once
@@ -12,8 +11,7 @@
 
 #include "conduit/reach_trial.h"
 
-inline constexpr double kGravity = 9.81;               // m/s2
-inline constexpr double kTrapezoidSide = 0.577350269;  // tan 30 degrees: walls at 60 degrees
+inline constexpr double kGravity = 9.81;  // m/s2
 
 struct DitchRegime {
   double Fr = 0;  // V / sqrt(g Dh)

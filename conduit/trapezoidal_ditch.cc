@@ -8,10 +8,6 @@
 
 namespace {
 
-// Side slope z of the walls, which rise at 60 degrees from the horizontal: horizontal run per
-// unit of depth, tan 30 degrees = 1 / sqrt(3) to nine decimals, the constant as written.
-constexpr double kSideSlope = 0.577350269;
-
 // Constant of the first velocity estimate, m/s at n = Q = S = 1 (the rectangle's is 0.58). Kept
 // as written: the number of passes and so the last digits depend on it. Manning gives exactly
 // (4 * sqrt(3))^-0.25 = 0.616 for the half hexagon (walls at 60 degrees as long as the bottom).

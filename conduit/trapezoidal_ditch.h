@@ -3,12 +3,17 @@
 // Trapezoidal ditch: an open channel of bottom width b whose walls rise at 60 degrees (b = 0 is a
 // triangle).
 //
+//   kSideSlope         z of the walls, horizontal per vertical
 //   TrapezoidalTrial   velocity, hydraulic radius, depth, larger base, ditch height, flow time
 //   (SizeTrapezoidalDitch, the dialogue, is declared in conduit/section.h and
 //   written in conduit/trapezoidal_dialogue.cc)
 #pragma once
 
 #include "conduit/section_trial.h"
+
+// Side slope z of the walls, which rise at 60 degrees from the horizontal: horizontal run per
+// unit of depth, tan 30 degrees = 1 / sqrt(3) to nine decimals, the constant as written.
+inline constexpr double kSideSlope = 0.577350269;
 
 struct TrapezoidalResults : TrialResults {
   double Rh = 0;      // hydraulic radius, m

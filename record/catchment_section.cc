@@ -1,26 +1,27 @@
 // Copyright 2026 The drenagem developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The section of option 2: one catchment, its entry time, intensity and peak flow.
+#include "catchment/entry_time.h"
 #include "record/markdown.h"
 #include "record/section_parts.h"
 #include "record/sections.h"
 
 namespace {
 
-constexpr double kFaaLongestPath = 245;    // m
-constexpr double kFaaLeastSlope = 0.5;     // %
-constexpr double kFaaSteepestSlope = 2.5;  // %
-
-// Why the formula was chosen, with the values that decided it, in the order of the tests.
-std::string ReasonOfFormula(const CatchmentData& data, EntryTimeFormula formula) {
+// Why the formula was chosen, with the values and the bound that decided it.
+std::string ReasonOfFormula(const CatchmentData& data) {
   const std::string D = "D = " + AsTyped(data.D) + " m";
   const std::string S = "S = " + AsTyped(data.S) + " %";
-  if (formula == EntryTimeFormula::kFaa) {
-    return "FAA: " + D + " ≤ 245 m e 0.5 % ≤ " + S + " ≤ 2.5 %";
+  const std::string longest = AsTyped(kFaaLongestPath) + " m";
+  const std::string least = AsTyped(kFaaLeastSlope) + " %";
+  const std::string steepest = AsTyped(kFaaSteepestSlope) + " %";
+  switch (ReasonForFormula(data.D, data.S)) {
+    case FormulaReason::kWithinFaaBounds:
+      return "FAA: " + D + " ≤ " + longest + " e " + least + " ≤ " + S + " ≤ " + steepest;
+    case FormulaReason::kPathTooLong: return "Califórnia: " + D + " > " + longest;
+    case FormulaReason::kSlopeTooGentle: return "Califórnia: " + S + " < " + least;
+    case FormulaReason::kSlopeTooSteep: return "Califórnia: " + S + " > " + steepest;
   }
-  if (data.D > kFaaLongestPath) return "Califórnia: " + D + " > 245 m";
-  if (data.S < kFaaLeastSlope) return "Califórnia: " + S + " < 0.5 %";
-  if (data.S > kFaaSteepestSlope) return "Califórnia: " + S + " > 2.5 %";
   return "Califórnia";
 }
 
@@ -48,7 +49,7 @@ std::string CatchmentSection(const SectionFrame& frame, const CatchmentCalculati
                         ? std::string("FAA")
                         : std::string("California Highway and Public Works"),
                     ""});
-  text += TableRow({"Motivo da escolha", ReasonOfFormula(data, flow.formula), ""});
+  text += TableRow({"Motivo da escolha", ReasonOfFormula(data), ""});
   text += TableRow({"Ti pela fórmula", Fixed(flow.TiFormula, 3), "min"});
   text += TableRow({"Ti adotado (no mínimo 5 min)", Fixed(flow.Ti, 3), "min"});
   text += TableRow({"Intensidade da chuva i", Fixed(flow.i, 3), "mm/h"});

@@ -112,15 +112,15 @@ int main(int argc, char* argv[]) {
   // The terminal's character set, for the line editor and the title card's strokes; numbers
   // are read and written by the program itself, so LC_NUMERIC stays "C".
   std::setlocale(LC_CTYPE, "");
-  GuardTerminal(STDIN_FILENO, STDOUT_FILENO);
-  std::ios::sync_with_stdio(false);
-  ScreenStream output(STDOUT_FILENO);
   ConsoleSetup setup;
   setup.answerTap = memorial ? &*memorial : nullptr;
   setup.screenIsTerminal = isatty(STDOUT_FILENO) == 1;
   setup.keyboardIsTerminal = isatty(STDIN_FILENO) == 1;
   setup.clock = &ProgramClock(std::getenv(kTestClockVariable));  // real but under the tests
   setup.screenIsDumb = Terminal().Type() == "dumb";
+  GuardTerminal(STDIN_FILENO, STDOUT_FILENO, setup.screenIsDumb);
+  std::ios::sync_with_stdio(false);
+  ScreenStream output(STDOUT_FILENO);
 
   // The screen passes through the row it keeps: the line editor redraws the prompt from it,
   // and a faulty answer is told by its prompt. Typed at a terminal, the answers go through the

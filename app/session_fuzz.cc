@@ -18,6 +18,7 @@
 
 #include "app/main_menu.h"
 #include "base/console.h"
+#include "base/whole_file.h"
 #include "record/markdown.h"
 #include "record/memorial.h"
 #include "record/record_reader.h"
@@ -80,10 +81,9 @@ bool ShowsNonFinite(const std::string& text) {
 // The record read back as a replay reads it: whole, in UTF-8, each section complete, unedited
 // and replayable.
 bool RecordReadsBack(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream contents;
-  contents << file.rdbuf();
-  const std::string text = contents.str();
+  const std::optional<std::string> bytes = ReadWholeFile(path).bytes;
+  if (!bytes) return false;
+  const std::string& text = *bytes;
   if (WellFormedUtf8(text) != text) return false;
   const Record record = ReadRecord(text);
   if (record.sessions.size() != 1) return false;

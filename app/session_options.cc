@@ -27,22 +27,19 @@ std::optional<SessionOptions> ReadSessionOptions(int argc, const char* const arg
   for (int k = 1; k < argc; ++k) {
     const std::string_view word = argv[k];
     for (const FileOption& option : kFileOptions) {
-      std::optional<std::string> file;
+      std::optional<std::string> file;  // "" when the option names none
       if (word == option.name) {
-        if (k + 1 >= argc || std::string_view(argv[k + 1]).empty()) {
-          error = "drenagem: falta o nome do arquivo depois de " + std::string(option.name) + ".\n";
-          return std::nullopt;
-        }
-        file = argv[++k];
+        file = k + 1 < argc ? argv[++k] : "";
       } else if (word.starts_with(option.name) && word.size() > option.name.size() &&
                  word[option.name.size()] == '=') {
         file = std::string(word.substr(option.name.size() + 1));
-        if (file->empty()) {
-          error = "drenagem: falta o nome do arquivo depois de " + std::string(option.name) + ".\n";
-          return std::nullopt;
-        }
       }
-      if (file) options.*option.value = std::move(file);
+      if (!file) continue;
+      if (file->empty()) {
+        error = "drenagem: falta o nome do arquivo depois de " + std::string(option.name) + ".\n";
+        return std::nullopt;
+      }
+      options.*option.value = std::move(file);
     }
   }
   if (options.memorial && options.replay) {

@@ -112,11 +112,11 @@ void Bind(Keymap keys, int key, rl_command_func_t* command) {
   keys[key].function = command;
 }
 
+int RingTheBell(int, int) { return rl_ding(); }
+
 // Whether the locale's character set has characters above 127 for the editor to edit whole: not
 // the C or POSIX locale (ASCII), where the bytes of a UTF-8 letter would be erased one by one
 // and leave on the line a byte that the screen does not show.
-int RingTheBell(int, int) { return rl_ding(); }
-
 bool LocaleHasBytesAbove127() { return std::string_view(nl_langinfo(CODESET)) != "ANSI_X3.4-1968"; }
 
 // Printable characters (and the bytes from 128 up, for the terminal's own character set, where

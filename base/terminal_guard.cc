@@ -8,8 +8,6 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include <cstdlib>
-
 namespace {
 
 constexpr std::string_view kOverCard = "\x1b[0m\x1b[?25h\x1b[2J\x1b[H";
@@ -45,11 +43,10 @@ std::string_view TerminalGivenBack(bool graphicsOnScreen, bool dumb) {
 
 void NoteGraphicsOnScreen(bool shown) { gGraphicsOnScreen = shown ? 1 : 0; }
 
-void GuardTerminal(int keyboard, int screen) {
+void GuardTerminal(int keyboard, int screen, bool screenIsDumb) {
   gKeyboard = isatty(keyboard) == 1 && tcgetattr(keyboard, &gKeyboardSettings) == 0 ? keyboard : -1;
   gScreen = isatty(screen) == 1 ? screen : -1;
-  const char* term = std::getenv("TERM");
-  gScreenIsDumb = term != nullptr && std::string_view(term) == "dumb";
+  gScreenIsDumb = screenIsDumb;
   struct sigaction action {};
   action.sa_handler = GiveTerminalBackAndEnd;
   sigemptyset(&action.sa_mask);

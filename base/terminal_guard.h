@@ -21,8 +21,8 @@ inline constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 // it is a terminal) gets its colours reset and its cursor shown, and the program ends at once
 // with status 128 + the signal's number. A signal ignored when the program started stays
 // ignored. The constants file needs no care here: its store holds these signals back until
-// the new file has replaced the old one.
-void GuardTerminal(int keyboard, int screen);
+// the new file has replaced the old one. screenIsDumb: TERM=dumb (see TerminalGivenBack).
+void GuardTerminal(int keyboard, int screen, bool screenIsDumb);
 
 void NoteGraphicsOnScreen(bool shown);
 

@@ -23,7 +23,7 @@ class SignalledChild : public PseudoTerminal {
     const pid_t child = fork();
     if (child == 0) {
       if (ignoredBefore) ::signal(number, SIG_IGN);
-      GuardTerminal(slave_, slave_);
+      GuardTerminal(slave_, slave_, false);
       termios raw{};
       tcgetattr(slave_, &raw);
       raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON);

@@ -4,7 +4,6 @@
 #include "base/text_source.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,6 +11,7 @@
 
 #include "base/number_fault.h"
 #include "base/number_text.h"
+#include "base/whole_file.h"
 
 namespace {
 
@@ -45,21 +45,13 @@ void TextSource::Advance() {
   ++position_;
 }
 
-// Opened without waiting (a FIFO's open would wait for a writer), looked at, and only a regular
-// file is read, in blocking mode again.
+// Only a regular file is read (OpenRegularFile), in blocking mode again.
 TextFile::TextFile(const std::string& name, ErrorSite where) : where_(where), name_(name) {
-  const int fd = open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) RunTimeError(OpenErrorCode(errno), where_);
-  struct stat info {};
-  if (fstat(fd, &info) != 0) {
-    const int err = errno;
-    close(fd);
-    RunTimeError(OpenErrorCode(err), where_);
+  const RegularFile opened = OpenRegularFile(name);
+  if (opened.fd < 0) {
+    RunTimeError(opened.err != 0 ? OpenErrorCode(opened.err) : kErrAccessDenied, where_);
   }
-  if (!S_ISREG(info.st_mode)) {
-    close(fd);
-    RunTimeError(kErrAccessDenied, where_);
-  }
+  const int fd = opened.fd;
   const int flags = fcntl(fd, F_GETFL);
   if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 ||
       (file_ = fdopen(fd, "rb")) == nullptr) {

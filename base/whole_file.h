@@ -1,11 +1,24 @@
 // Copyright 2026 The drenagem developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A whole regular file read into memory: the criteria file, a network's table, the files a
-// record fingerprints. Opened without waiting, so that a FIFO is refused and not waited on.
+// Regular files opened without waiting, so that a FIFO is refused and not waited on, and a
+// device is refused unread.
+//
+//   OpenRegularFile   a descriptor for reading, only when the name is a regular file
+//   ReadWholeFile     the bytes of a whole regular file: the criteria file, a network's table,
+//                     the files a record fingerprints
 #pragma once
 
 #include <optional>
 #include <string>
+
+struct RegularFile {
+  int fd = -1;            // open for reading (in non-blocking mode), or -1 when refused
+  int err = 0;            // errno of the step that failed; 0 for a name that is not a file
+  bool isFolder = false;  // the name is a folder
+};
+
+// The name's links are followed; the caller closes fd.
+RegularFile OpenRegularFile(const std::string& name);
 
 struct WholeFile {
   std::optional<std::string> bytes;  // none when the file could not be read whole

@@ -1,15 +1,14 @@
 // Copyright 2026 The drenagem developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The graphics screen on a text terminal: cell colours for the areas, braille dots or ASCII
-// characters for the strokes, scaled to the terminal's size; and the keyboard kept quiet while
-// it is shown.
+// characters for the strokes, scaled to the terminal's size.
 //
 //   GraphicsSizeFor       the size at which a terminal of a given type and size shows graphics
 //   ProbeTerminal         the same for the console's terminal (its type and reported size)
-//   StrokeGlyphs          braille or ASCII; TerminalGlyphs, the ones the terminal's character set
-//   has AsciiStroke           the ASCII character for a cell's dots RenderFramebuffer     the
-//   screen as ANSI text for a terminal of a given size TerminalPresenter     the graphics output
-//   over the console's screen, redrawn on a resize
+//   StrokeGlyphs          braille or ASCII; TerminalGlyphs, those of the terminal's character set
+//   AsciiStroke           the ASCII character for a cell's dots
+//   RenderFramebuffer     the screen as ANSI text for a terminal of a given size
+//   TerminalPresenter     the graphics output over the console's screen, redrawn on a resize
 #pragma once
 
 #include <optional>

@@ -63,15 +63,10 @@ std::string NetworkSection(const SectionFrame& frame, const Network& network,
   return text + AnswersAndStart(frame);
 }
 
-std::vector<std::string> TableLines(std::string_view text) {
-  std::vector<std::string> lines;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    lines.emplace_back(line);
-    if (end == std::string_view::npos) break;
-    text.remove_prefix(end + 1);
+std::vector<std::string> TableLines(const std::string& text) {
+  std::vector<std::string> lines = LinesOf(text);
+  for (std::string& line : lines) {
+    if (line.ends_with('\r')) line.pop_back();
   }
   return lines;
 }

@@ -32,7 +32,7 @@ run: build
 	@for f in data/*.TXT; do [ -e "run/$${f#data/}" ] || cp "$$f" run/; done
 	cd run && ../$(BUILD)/drenagem
 
-# The suite: five stages that share nothing but the sources, run side by side, their builds
+# The suite: six stages that share nothing but the sources, run side by side, their builds
 # sharing the $(JOBS) jobs of make's jobserver; each stage's output is shown whole when it ends.
 #   test-build     warnings as errors (build/, with the package test)
 #   test-release   the same in the Release flavour with Debian's hardening flags

@@ -38,12 +38,12 @@ bool IsTableName(std::string_view name) {
   return false;
 }
 
-// Why a value cannot be the limit of row, or nothing when it can.
-std::optional<std::string> ValueProblem(const CriterionRow& row, double value) {
-  if (!std::isfinite(value) || value <= 0) {
+// Why a value (nothing: not a number) cannot be the limit of row, or nothing when it can.
+std::optional<std::string> ValueProblem(const CriterionRow& row, std::optional<double> value) {
+  if (!value || !std::isfinite(*value) || *value <= 0) {
     return Quoted(row.table, row.key) + " deve ser um numero maior que zero";
   }
-  if (row.criterion == Criterion::kMaximumGalleryFill && value > 100) {
+  if (row.criterion == Criterion::kMaximumGalleryFill && *value > 100) {
     return Quoted(row.table, row.key) + " deve estar entre 0 e 100 (% do diametro)";
   }
   return std::nullopt;
@@ -76,11 +76,7 @@ CriteriaReading ParseCriteria(std::string_view text, const std::string& file) {
       std::optional<double> value;
       if (const auto* real = node.as_floating_point()) value = real->get();
       if (const auto* integer = node.as_integer()) value = static_cast<double>(integer->get());
-      if (!value) {
-        return Failed(file, node.source(),
-                      Quoted(row->table, row->key) + " deve ser um numero maior que zero");
-      }
-      if (const auto problem = ValueProblem(*row, *value)) {
+      if (const auto problem = ValueProblem(*row, value)) {
         return Failed(file, node.source(), *problem);
       }
       if (row->criterion == Criterion::kUnstableFroudeTo) unstableTo = node.source();

@@ -24,17 +24,14 @@ find_package(Git QUIET)
 if(archived MATCHES "${description_pattern}")
   set(described ${archived})
 elseif(GIT_FOUND AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/.git)
-  execute_process(COMMAND ${GIT_EXECUTABLE} describe --match "v[0-9]*" HEAD
+  # Without a release tag, --always gives the commit alone.
+  execute_process(COMMAND ${GIT_EXECUTABLE} describe --match "v[0-9]*" --always HEAD
                   WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} RESULT_VARIABLE failed
                   OUTPUT_VARIABLE described ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE)
   if(failed)
-    execute_process(COMMAND ${GIT_EXECUTABLE} rev-parse --short HEAD
-                    WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} RESULT_VARIABLE failed
-                    OUTPUT_VARIABLE commit ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE)
     set(described)
-    if(NOT failed)
-      set(described v${PROJECT_VERSION}-g${commit})
-    endif()
+  elseif(described MATCHES "^[0-9a-f]+$")
+    set(described v${PROJECT_VERSION}-g${described})
   endif()
   # A commit, a checkout or a new tag configures again, so that the version follows the tree.
   # (HEAD and its log are the worktree's, the tags are shared by every worktree.)

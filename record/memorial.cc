@@ -8,6 +8,7 @@
 #include <climits>
 #include <ctime>
 
+#include "base/whole_file.h"
 #include "record/markdown.h"
 #include "record/rainfall_figure.h"
 #include "record/sha256.h"
@@ -66,7 +67,7 @@ void Memorial::CalculationChosen(int option) {
   static_cast<void>(option);
   // The menu's answer is the last line taken: the calculation's answers start with it.
   if (!answers_.empty()) answers_.erase(answers_.begin(), answers_.end() - 1);
-  abcAtStart_ = FileContents(kConstantsFile);
+  abcAtStart_ = ReadWholeFile(kConstantsFile).bytes;
 }
 
 SectionFrame Memorial::NextFrame() { return {++sections_, RecordTime(), answers_, abcAtStart_}; }
@@ -107,7 +108,7 @@ void Memorial::ReachSized(const ReachSizing& reach) {
 void Memorial::CalculationRecorded(std::vector<std::string> inputLines,
                                    const std::function<std::string(const SectionFrame&)>& writer) {
   answers_ = std::move(inputLines);
-  abcAtStart_ = FileContents(kConstantsFile);
+  abcAtStart_ = ReadWholeFile(kConstantsFile).bytes;
   const SectionFrame frame = NextFrame();
   AppendSection(frame, writer(frame));
 }
@@ -122,10 +123,7 @@ std::optional<Memorial> OpenMemorial(MemorialSetup setup, int& status) {
     return std::nullopt;
   }
   SessionStart start{RecordTime(), setup.version, WorkingFolder(), setup.criteriaFile, {}};
-  for (const char* name : kRecordedFiles) {
-    const std::optional<std::string> contents = FileContents(name);
-    start.files.push_back({name, contents ? std::optional(Sha256Hex(*contents)) : std::nullopt});
-  }
+  for (const char* name : kRecordedFiles) start.files.push_back({name, FileSha256(name)});
   // A record that does not end its last line (cut short) gets one, so that the header begins
   // a line of its own.
   std::string header = WellFormedUtf8(SessionHeader(start));  // a folder's name may be Latin-1

@@ -9,13 +9,11 @@
 
 namespace {
 
-std::string_view NameOf(SectionKind section) {
-  switch (section) {
-    case SectionKind::kCircularGallery: return "galeria circular";
-    case SectionKind::kRectangularDitch: return "vala retangular";
-    case SectionKind::kTrapezoidalDitch: return "vala trapezoidal (paredes a 60°)";
-  }
-  return "";
+// The section's name, and the slope of a trapezoid's walls, which its figures depend on.
+std::string NameOf(SectionKind section) {
+  std::string name = CrossSectionName(section);
+  if (section == SectionKind::kTrapezoidalDitch) name += " (paredes a 60°)";
+  return name;
 }
 
 std::string OutcomeOf(const ReachTrial& trial) {
@@ -135,7 +133,7 @@ std::string ReachSection(const SectionFrame& frame, const ReachSizing& reach,
                     reach.adjusted ? Fixed(reach.Ti, 3) : AsTyped(reach.Ti), "min"});
   text += TableRow({"Comprimento L", AsTyped(reach.L), "m"});
   text += TableRow({"Coeficiente de Manning n", AsTyped(reach.n), ""});
-  text += TableRow({"Seção", std::string(NameOf(reach.section)), ""});
+  text += TableRow({"Seção", NameOf(reach.section), ""});
   text += "\n";
   if (!reach.trials.empty()) {
     text += TrialsTable(reach);

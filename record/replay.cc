@@ -14,6 +14,7 @@
 
 #include "base/clock.h"
 #include "base/program_stop.h"
+#include "base/whole_file.h"
 #include "record/markdown.h"
 #include "record/memorial.h"
 #include "record/record_file.h"
@@ -136,7 +137,7 @@ Rerun RunAgain(const RecordedSection& section, const ReplaySetup& setup) {
   }
   for (const char* table : kRecordedFiles) {
     if (std::string_view(table) == kConstantsFile) continue;
-    if (const auto contents = FileContents(setup.tablesFolder + "/" + table)) {
+    if (const auto contents = ReadWholeFile(setup.tablesFolder + "/" + table).bytes) {
       WriteWholeFile(scratch.File(table), *contents);
     }
   }
@@ -195,7 +196,7 @@ Rerun RunAgain(const RecordedSection& section, const ReplaySetup& setup) {
   while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
   rerun.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  if (const auto redone = FileContents(scratch.File(kRedoneRecord))) {
+  if (const auto redone = ReadWholeFile(scratch.File(kRedoneRecord)).bytes) {
     Record record = ReadRecord(*redone);
     if (!record.sections.empty() && record.sections.back().complete) {
       rerun.section = std::move(record.sections.back());
@@ -253,9 +254,7 @@ bool SameTables(const RecordedSession& session, const ReplaySetup& setup, std::o
   bool same = true;
   for (const FileFingerprint& file : session.files) {
     if (file.name == kConstantsFile) continue;
-    const auto contents = FileContents(setup.tablesFolder + "/" + file.name);
-    const std::optional<std::string> now =
-        contents ? std::optional(Sha256Hex(*contents)) : std::nullopt;
+    const std::optional<std::string> now = FileSha256(setup.tablesFolder + "/" + file.name);
     if (now == file.sha256) continue;
     same = false;
     out << "Sessão de " << session.time << " (linha " << session.line << "): a tabela " << file.name
@@ -269,7 +268,7 @@ bool SameTables(const RecordedSession& session, const ReplaySetup& setup, std::o
 
 int ReplayRecord(const std::string& path, const ReplaySetup& setup, std::ostream& out,
                  std::ostream& err) {
-  const std::optional<std::string> text = FileContents(path);
+  const std::optional<std::string> text = ReadWholeFile(path).bytes;
   if (!text) {
     err << "drenagem: o memorial " << path << " nao pode ser lido.\n" << std::flush;
     return kExitReplayImpossible;

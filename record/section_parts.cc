@@ -39,6 +39,15 @@ std::string AnswersAndStart(const SectionFrame& frame) {
   return text + "\n";
 }
 
+std::string CrossSectionName(SectionKind section) {
+  switch (section) {
+    case SectionKind::kCircularGallery: return "galeria circular";
+    case SectionKind::kRectangularDitch: return "vala retangular";
+    case SectionKind::kTrapezoidalDitch: return "vala trapezoidal";
+  }
+  return "";
+}
+
 std::string DigestOfSection(const std::string& text) {
   const std::size_t end = text.find('\n');
   return Sha256Hex(end == std::string::npos ? std::string_view()

@@ -23,6 +23,7 @@ std::string Sha256Hex(std::string_view bytes) {
   return text;
 }
 
-std::optional<std::string> FileContents(const std::string& path) {
-  return ReadWholeFile(path).bytes;
+std::optional<std::string> FileSha256(const std::string& path) {
+  const std::optional<std::string> bytes = ReadWholeFile(path).bytes;
+  return bytes ? std::optional(Sha256Hex(*bytes)) : std::nullopt;
 }

@@ -3,7 +3,7 @@
 // SHA-256 fingerprints (Nettle) of texts and of the files a session starts from.
 //
 //   Sha256Hex        the digest of bytes, 64 lower-case hexadecimal digits
-//   FileContents     a regular file's bytes, or nothing when it is missing or unreadable
+//   FileSha256       the digest of a regular file, nothing when it is missing or unreadable
 #pragma once
 
 #include <optional>
@@ -12,4 +12,4 @@
 
 std::string Sha256Hex(std::string_view bytes);
 
-std::optional<std::string> FileContents(const std::string& path);
+std::optional<std::string> FileSha256(const std::string& path);

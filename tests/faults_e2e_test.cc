@@ -13,7 +13,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <random>
 #include <set>
 #include <string>
@@ -81,8 +80,6 @@ TEST(Faults, FullDiskIsRunTimeError101) {
   EXPECT_EQ(folder.Names(), WithData({"abc"}));
 }
 
-bool HaveStrace() { return std::system("command -v strace >/dev/null 2>&1") == 0; }
-
 // The steps of a store that a signal is sent at, each named by the system call that begins it
 // and its count in the run: the owner and the mode of the new file (written aside, unnamed),
 // its flush to disk, its name, the rename over abc, the flush of the folder. strace sends the
@@ -103,14 +100,14 @@ std::string Named(const StoreStep& step) {
 // The program storing the constants once, with signal sent at step. The status is the program's
 // (strace passes it on): 128 + signal when the signal ended it.
 ProgramRun RunSignalledAt(const ScratchFolder& folder, const StoreStep& step, int signal) {
-  std::string asan = "ASAN_OPTIONS=detect_leaks=0";  // the leak checker cannot run under ptrace
-  if (const char* options = std::getenv("ASAN_OPTIONS")) asan += std::string(":") + options;
   const std::string at = std::string(step.call) + ":signal=" + std::to_string(signal) +
                          ":when=" + std::to_string(step.count);
-  return RunProgram(kStoreAndCompute + Quit(), folder, 30,
-                    {"prlimit", "--core=0", "--",  // SIGQUIT leaves no core file in the folder
-                     "env", asan, "strace", "-o", "/dev/null", "-e",
-                     std::string("trace=") + step.call, "-e", "inject=" + at});
+  std::vector<std::string> wrapper{"prlimit", "--core=0", "--"};  // SIGQUIT leaves no core file
+  for (std::string& word : UnderStrace(
+           {"-o", "/dev/null", "-e", std::string("trace=") + step.call, "-e", "inject=" + at})) {
+    wrapper.push_back(std::move(word));
+  }
+  return RunProgram(kStoreAndCompute + Quit(), folder, 30, wrapper);
 }
 
 // Killed at any step of a store, abc is whole: the old file up to the rename, the new one after

@@ -3,6 +3,7 @@
 #include "tests/golden.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,6 +13,20 @@ namespace fs = std::filesystem;
 std::string GoldenPath(const std::string& file) {
   return std::string(DRENAGEM_SOURCE_DIR) + "/tests/golden/" + file;
 }
+
+std::optional<std::string> ReadSourceFile(const std::string& path) {
+  std::ifstream in(std::string(DRENAGEM_SOURCE_DIR) + "/" + path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void WriteSourceFile(const std::string& path, const std::string& content) {
+  std::ofstream(std::string(DRENAGEM_SOURCE_DIR) + "/" + path, std::ios::binary) << content;
+}
+
+bool RegeneratingGolden() { return std::getenv("DRENAGEM_REGENERATE_GOLDEN") != nullptr; }
 
 std::vector<std::string> GoldenCaseNames() {
   std::vector<std::string> names;
@@ -24,9 +39,5 @@ std::vector<std::string> GoldenCaseNames() {
 }
 
 std::optional<std::string> ReadGolden(const std::string& file) {
-  std::ifstream in(GoldenPath(file), std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return ReadSourceFile("tests/golden/" + file);
 }

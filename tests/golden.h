@@ -9,7 +9,8 @@
 //   <name>.abc      abc as the session leaves it (absent: the session leaves no abc)
 //
 // tests/golden_e2e_test.cc runs every case and compares; tools/regenerate_golden.sh writes
-// the expected files again from the program as built and shows what changed.
+// the expected files again from the program as built and shows what changed, for these and
+// for the golden calculation records of tests/records/ (tests/record_e2e_test.cc).
 #pragma once
 
 #include <optional>
@@ -24,3 +25,12 @@ std::string GoldenPath(const std::string& file);
 
 // The content of a golden file, or nothing when it is missing.
 std::optional<std::string> ReadGolden(const std::string& file);
+
+// A file of the source tree by its path from the tree's root ("tests/records/gallery.md"), or
+// nothing when it is missing; and the same file written.
+std::optional<std::string> ReadSourceFile(const std::string& path);
+void WriteSourceFile(const std::string& path, const std::string& content);
+
+// Whether the expected files are to be written from this run instead of compared with it
+// (DRENAGEM_REGENERATE_GOLDEN in the environment, as tools/regenerate_golden.sh sets it).
+bool RegeneratingGolden();

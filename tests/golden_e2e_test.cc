@@ -9,30 +9,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/golden.h"
 #include "tests/program_runner.h"
+#include "tests/screen_pages.h"
 
 namespace {
 
-constexpr char kRegenerate[] = "DRENAGEM_REGENERATE_GOLDEN";
-
-std::vector<std::string> LinesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
 void WriteGolden(const std::string& file, const std::string& content) {
-  std::ofstream(GoldenPath(file), std::ios::binary) << content;
+  WriteSourceFile("tests/golden/" + file, content);
 }
 
 class Golden : public ::testing::TestWithParam<std::string> {};
@@ -44,13 +33,13 @@ TEST_P(Golden, TheSessionWritesTheKeptScreenStatusAndAbc) {
   ScratchFolder folder;
   std::vector<std::string> expectedNames = folder.Names();  // the data files
   const ProgramRun run =
-      RunProgram(*answers, folder, 60, {}, LinesOf(ReadGolden(name + ".args").value_or("")));
+      RunProgram(*answers, folder, 60, {}, TextLines(ReadGolden(name + ".args").value_or("")));
   ASSERT_FALSE(run.timedOut) << run.output;
   const std::string status = std::to_string(run.status) + "\n";
   const std::optional<std::string> abc =
       folder.Exists("abc") ? std::optional(folder.Read("abc")) : std::nullopt;
 
-  if (std::getenv(kRegenerate) != nullptr) {
+  if (RegeneratingGolden()) {
     WriteGolden(name + ".screen", run.output);
     WriteGolden(name + ".status", status);
     if (abc) {

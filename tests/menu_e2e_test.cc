@@ -102,9 +102,7 @@ TEST(CommandLine, UsageFitsOneScreenInPlainAscii) {
 TEST(MainMenu, ScreenIsTheTwentyFiveRows) {
   const std::vector<std::string> pages = SplitAtClears(kMenuThenQuit);
   ASSERT_EQ(pages.size(), 3u);
-  std::istringstream screen(pages[1]);
-  std::vector<std::string> rows;
-  for (std::string row; std::getline(screen, row);) rows.push_back(row);
+  const std::vector<std::string> rows = TextLines(pages[1]);
   ASSERT_EQ(rows.size(), 25u);
   for (const std::string& row : rows) EXPECT_LE(row.size(), 80u) << row;
   EXPECT_EQ(rows.back() + "\n", "                               OPCAO: " + Quit());

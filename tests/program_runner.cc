@@ -127,3 +127,16 @@ ProgramRun RunProgram(const std::string& answers, const ScratchFolder& folder, i
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   return run;
 }
+
+bool HaveStrace() { return std::system("command -v strace >/dev/null 2>&1") == 0; }
+
+std::vector<std::string> UnderStrace(const std::vector<std::string>& straceOptions) {
+  std::string asan = "ASAN_OPTIONS=detect_leaks=0";
+  if (const char* options = std::getenv("ASAN_OPTIONS")) {
+    asan += ':';
+    asan += options;
+  }
+  std::vector<std::string> wrapper{"env", asan, "strace"};
+  wrapper.insert(wrapper.end(), straceOptions.begin(), straceOptions.end());
+  return wrapper;
+}

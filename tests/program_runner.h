@@ -51,3 +51,10 @@ class ScratchWorkingFolder : public ScratchFolder {
 ProgramRun RunProgram(const std::string& answers, const ScratchFolder& folder,
                       int timeoutSeconds = 60, const std::vector<std::string>& wrapper = {},
                       const std::vector<std::string>& arguments = {});
+
+// Whether strace is there (the tests that trace the program skip without it).
+bool HaveStrace();
+
+// The wrapper that starts the program under strace with its options: the sanitizers' leak
+// checker, which cannot run under ptrace, is turned off, and their other options kept.
+std::vector<std::string> UnderStrace(const std::vector<std::string>& straceOptions);

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -88,11 +87,10 @@ TEST(RainfallEquationProgram, MissingSixMinuteFileStopsAfterTheOneHourPercentage
 // "close GUMBEL.TXT", "store abc"), and "closing message" when the closing pause reached the
 // screen. Nothing when strace is missing.
 std::vector<std::string> FileEvents(const std::string& answers, const ScratchFolder& folder) {
-  std::string asan = "ASAN_OPTIONS=detect_leaks=0";  // the leak checker cannot run under ptrace
-  if (const char* options = std::getenv("ASAN_OPTIONS")) asan += std::string(":") + options;
-  const ProgramRun run = RunProgram(answers, folder, 60,
-                                    {"env", asan, "strace", "-o", "trace.txt", "-s", "4096", "-e",
-                                     "trace=openat,close,write,rename,renameat,renameat2"});
+  const ProgramRun run =
+      RunProgram(answers, folder, 60,
+                 UnderStrace({"-o", "trace.txt", "-s", "4096", "-e",
+                              "trace=openat,close,write,rename,renameat,renameat2"}));
   EXPECT_EQ(run.status, 0) << run.output;
   const std::regex open(R"re(^openat\(AT_FDCWD, "([A-Z0-9]+\.TXT)", O_RDONLY[^)]*\) = (\d+))re");
   const std::regex close(R"re(^close\((\d+)\) += 0)re");
@@ -117,8 +115,6 @@ std::vector<std::string> FileEvents(const std::string& answers, const ScratchFol
   }
   return events;
 }
-
-bool HaveStrace() { return std::system("command -v strace >/dev/null 2>&1") == 0; }
 
 // The tables open at their steps and close together in the order they opened, after abc is
 // stored and before the closing message; a derivation given up closes them the same way.

@@ -16,7 +16,7 @@
 // the rainfall equation is the series checked in python3 by the option's own tests (A 87.3748).
 // The Froude numbers were worked by hand from the screens' V and h: rectangle
 // 1.599561 / sqrt(9.81 * 0.391) = 0.817 (in the unstable band); the too-small gallery's Qmax
-// and Qp are the capacity of its screen. Regenerate with DRENAGEM_WRITE_GOLDEN=1 only after
+// and Qp are the capacity of its screen. Regenerate with tools/regenerate_golden.sh only after
 // checking the differences by hand.
 #include <fcntl.h>
 #include <gmock/gmock.h>
@@ -26,15 +26,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/golden.h"
 #include "tests/menu_answers.h"
 #include "tests/program_runner.h"
+#include "tests/screen_pages.h"
 
 namespace {
 
@@ -78,12 +77,7 @@ const std::vector<RecordedSession>& Sessions() {
   return sessions;
 }
 
-std::string SourceFile(const std::string& name) {
-  std::ifstream in(std::string(DRENAGEM_SOURCE_DIR) + "/" + name, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+std::string SourceFile(const std::string& name) { return ReadSourceFile(name).value_or(""); }
 
 // The record with what changes from run to run made fixed.
 std::string Normalised(const std::string& record) {
@@ -108,16 +102,8 @@ ProgramRun Replay(const ScratchFolder& folder, const std::string& record,
   return RunProgram("", folder, 120, {}, arguments);
 }
 
-// The lines of a replay's report.
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
 TEST(CalculationRecord, EachSessionWritesItsGoldenRecordAndTheSameScreens) {
-  const bool write = std::getenv("DRENAGEM_WRITE_GOLDEN") != nullptr;
+  const bool write = RegeneratingGolden();
   for (const RecordedSession& session : Sessions()) {
     SCOPED_TRACE(session.name);
     ScratchFolder plain;
@@ -130,7 +116,7 @@ TEST(CalculationRecord, EachSessionWritesItsGoldenRecordAndTheSameScreens) {
     EXPECT_EQ(folder.Read("abc"), plain.Read("abc"));
     const std::string golden = std::string("tests/records/") + session.name + ".md";
     const std::string record = Normalised(folder.Read("memorial.md"));
-    if (write) std::ofstream(std::string(DRENAGEM_SOURCE_DIR) + "/" + golden) << record;
+    if (write) WriteSourceFile(golden, record);
     EXPECT_EQ(record, SourceFile(golden));
   }
 }
@@ -155,7 +141,7 @@ TEST(CalculationRecord, EveryGoldenRecordReplaysEqual) {
   folder.Write("todos.md", all);
   const ProgramRun run = Replay(folder, "todos.md");
   EXPECT_EQ(run.status, 0) << run.output;
-  const std::vector<std::string> lines = Lines(run.output);
+  const std::vector<std::string> lines = TextLines(run.output);
   EXPECT_EQ(lines.size(), 7u) << run.output;  // the sections: 2 catchments, then 1 each
   for (const std::string& line : lines) EXPECT_THAT(line, ::testing::EndsWith(": igual"));
   EXPECT_EQ(folder.Names(),
@@ -190,7 +176,7 @@ TEST(CalculationRecord, AnEditedRecordIsCaughtAndTheFieldNamed) {
     folder.Write("editado.md", edited);
     const ProgramRun run = Replay(folder, "editado.md");
     EXPECT_EQ(run.status, 214);
-    const std::vector<std::string> lines = Lines(run.output);
+    const std::vector<std::string> lines = TextLines(run.output);
     ASSERT_EQ(lines.size(), 2u) << run.output;
     EXPECT_THAT(lines[0], ::testing::StartsWith("Seção 1 (Bacia, linha 16): editada à mão"));
     EXPECT_THAT(lines[0], ::testing::HasSubstr(edit.said));
@@ -204,7 +190,7 @@ TEST(CalculationRecord, ASectionCutShortOrATableChangedIsSaid) {
   folder.Write("cortado.md", golden.substr(0, golden.rfind("<!-- fim da seção 2")));
   const ProgramRun cut = Replay(folder, "cortado.md");
   EXPECT_EQ(cut.status, 214);
-  EXPECT_THAT(Lines(cut.output),
+  EXPECT_THAT(TextLines(cut.output),
               ::testing::ElementsAre("Seção 1 (Bacia, linha 16): igual",
                                      "Seção 2 (Bacia, linha 76): incompleta: falta a marca de fim "
                                      "da seção"));
@@ -395,7 +381,7 @@ TEST(CalculationRecord, AnswersThatLookLikeTheRecordsOwnLinesAreReadAsAnswers) {
   ASSERT_EQ(RunRecorded(Sessions()[1], folder).status, 0);
   const ProgramRun cut = Replay(folder, "memorial.md");
   EXPECT_EQ(cut.status, 214);
-  const std::vector<std::string> lines = Lines(cut.output);
+  const std::vector<std::string> lines = TextLines(cut.output);
   ASSERT_EQ(lines.size(), 2u) << cut.output;
   EXPECT_EQ(lines[0],
             "Seção 1 (Equação das chuvas, linha 16): incompleta: falta a marca de fim da seção");

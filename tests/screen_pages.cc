@@ -74,6 +74,13 @@ Pages OptionPages(const Pages& pages, std::string_view answer, CallSite where) {
   return Pages(menu + 1, std::find_if(menu + 1, pages.end(), IsMenu));
 }
 
+std::vector<std::string> TextLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
 std::vector<std::string> Headings(const Pages& pages) {
   std::vector<std::string> headings;
   for (const std::string& page : pages) {

@@ -46,6 +46,10 @@ bool IsMenu(const std::string& page);
 Pages OptionPages(const Pages& pages, std::string_view answer,
                   CallSite where = CallSite::Current());
 
+// The lines of a text (a page, a report, a file of arguments), without their line ends; the
+// last need not end.
+std::vector<std::string> TextLines(const std::string& text);
+
 // Each page's heading: its first line that holds a letter or a digit, without its leading
 // blanks ("" for a page without one). The order of the screens, where a test checks it.
 std::vector<std::string> Headings(const Pages& pages);

@@ -94,6 +94,13 @@ EOF
   wait_for "OPCAO:" || { check "the program starts in session $name" false; exit 1; }
 }
 use() { target=$1 folder="$work/$1"; }  # use NAME: the session NAME, started before, again
+new_constants() {  # option 2 with constants typed anew, up to the prompt of A
+  keys "2" Enter
+  wait_for "(1) ou manter"
+  keys "1" Enter
+  wait_for "Valor de A ="
+}
+stored_b() { sed -n 2p "$folder/abc" | tr -d '\r'; }  # B as abc holds it, without the CR
 # ended: the program has ended and the shell after it has recorded the terminal's settings
 # (NAME.stty is written just after NAME.status, so a loaded machine may see one without the other).
 ended() { poll test -s "$folder.status" && poll test -s "$folder.stty"; }
@@ -208,10 +215,7 @@ key_case() {  # key_case NAME SHOWN STORED KEYS...; the key "=" waits for the li
   local name=$1 shown=$2 stored=$3
   shift 3
   start "keys-$name" "${key_locale:-LANG=C.UTF-8}"
-  keys "2" Enter
-  wait_for "(1) ou manter"
-  keys "1" Enter
-  wait_for "Valor de A ="
+  new_constants
   keys "55" Enter
   wait_for "Valor de B ="
   for key in "$@"; do
@@ -227,7 +231,7 @@ key_case() {  # key_case NAME SHOWN STORED KEYS...; the key "=" waits for the li
   keys "0.2" Enter
   wait_for "remoto da bacia"
   check "keys $name: B = $stored is stored" \
-    test "$(sed -n 2p "$folder/abc" | tr -d '\r')" = "$stored"
+    test "$(stored_b)" = "$stored"
   keys C-d
   ended
   check "keys $name: Ctrl-D on an empty line ends the input with status 99" test "$(status)" = 99
@@ -276,10 +280,7 @@ t kill-session -t "$target"
 # is discarded rather than left for the shell to run.
 
 start typed-ahead LANG=C.UTF-8
-keys "2" Enter
-wait_for "(1) ou manter"
-keys "1" Enter
-wait_for "Valor de A ="
+new_constants
 keys "2,5" Enter
 ended
 check "a malformed number is error 106" test "$(status)" = 106
@@ -305,10 +306,7 @@ t kill-session -t "$target"
 # taken is the one shown.
 
 job_control=1 start stopped LANG=C.UTF-8
-keys "2" Enter
-wait_for "(1) ou manter"
-keys "1" Enter
-wait_for "Valor de A ="
+new_constants
 keys "55" Enter
 wait_for "Valor de B ="
 keys "12"
@@ -324,7 +322,7 @@ wait_for "Valor de C ="
 keys "0.2" Enter
 wait_for "remoto da bacia"
 check "after fg the value shown is stored: B = 123" \
-  test "$(sed -n 2p "$folder/abc" | tr -d '\r')" = " 123.0000"
+  test "$(stored_b)" = " 123.0000"
 keys C-d
 ended
 check "after fg Ctrl-D still ends the input with status 99" test "$(status)" = 99
@@ -355,10 +353,7 @@ t kill-session -t "$target"
 
 term=dumb start dumb LANG=C.UTF-8
 t pipe-pane -t dumb -o "cat >'$work/dumb.raw'"
-keys "2" Enter
-wait_for "(1) ou manter"
-keys "1" Enter
-wait_for "Valor de A ="
+new_constants
 kill -s TERM "$(program)"
 ended
 check "TERM=dumb: SIGTERM still ends the program with status 143" test "$(status)" = 143
@@ -382,9 +377,7 @@ signal_case() {  # signal_case SIGNAL NUMBER WHERE (card, prompt or key)
     poll card_is_up
     keys "12"  # typed for the program, not for the shell after it
   else
-    keys "2" Enter
-    wait_for "(1) ou manter"
-    keys "1" Enter
+    new_constants
     for value in 100 -0.6 10; do keys "$value" Enter; done
     wait_for "remoto da bacia"
     keys "20"

@@ -7,15 +7,6 @@
 
 namespace {
 
-std::string SectionName(SectionKind section) {
-  switch (section) {
-    case SectionKind::kCircularGallery: return "galeria circular";
-    case SectionKind::kRectangularDitch: return "vala retangular";
-    case SectionKind::kTrapezoidalDitch: return "vala trapezoidal";
-  }
-  return "";
-}
-
 std::string Failed(const std::vector<std::string>& names) {
   if (names.empty()) return "atende";
   std::string text = "**NÃO ATENDE**:";
@@ -53,11 +44,11 @@ std::string NetworkSection(const SectionFrame& frame, const Network& network,
         CodeSpan(reach.name),
         reach.downstream ? CodeSpan(network.reaches[*reach.downstream].name) : "deságue",
         source == kOwnCatchment ? "bacia" : CodeSpan(network.reaches[source].name),
-        Fixed(figures.adjusted.Ti, 3), Fixed(figures.adjusted.Q, 4), SectionName(trial.section),
-        Fixed(trial.dimension, 3), Fixed(trial.V, 6), Fixed(trial.h, 3),
-        gallery ? Fixed(trial.fill, 2) : "", gallery ? "" : Fixed(trial.Htotal, 3),
-        Fixed(trial.Te, 3), Fixed(figures.tc, 3), Fixed(figures.i, 3),
-        Failed(figures.failedChecks)});
+        Fixed(figures.adjusted.Ti, 3), Fixed(figures.adjusted.Q, 4),
+        CrossSectionName(trial.section), Fixed(trial.dimension, 3), Fixed(trial.V, 6),
+        Fixed(trial.h, 3), gallery ? Fixed(trial.fill, 2) : "",
+        gallery ? "" : Fixed(trial.Htotal, 3), Fixed(trial.Te, 3), Fixed(figures.tc, 3),
+        Fixed(figures.i, 3), Failed(figures.failedChecks)});
   }
   text += "\n";
   return text + AnswersAndStart(frame);

@@ -28,11 +28,14 @@ CatchmentFlow EntryOfCatchment(const CatchmentData& data, const RainfallConstant
   return flow;
 }
 
-CatchmentFlow FlowOfCatchment(const CatchmentData& data, const RainfallConstants& constants) {
-  CatchmentFlow flow = EntryOfCatchment(data, constants);
+CatchmentFlow AddPeakFlow(CatchmentFlow flow, const CatchmentData& data) {
   if (flow.outcome != CatchmentOutcome::kComputed) return flow;
   flow.Qls = RationalMethodFlow(data.C, flow.i, data.area);
   flow.Qm3 = flow.Qls / 1000;
   if (!std::isfinite(flow.Qls)) flow.outcome = CatchmentOutcome::kBeyondRange;
   return flow;
+}
+
+CatchmentFlow FlowOfCatchment(const CatchmentData& data, const RainfallConstants& constants) {
+  return AddPeakFlow(EntryOfCatchment(data, constants), data);
 }

@@ -8,7 +8,8 @@
 //   CatchmentOutcome      computed, or why no flow follows from the data
 //   CatchmentFlow         formula, entry time before and after its floor, intensity, flow
 //   EntryOfCatchment      the entry time and intensity alone (the dialogue asks for the area after)
-//   FlowOfCatchment       the whole calculation
+//   AddPeakFlow           the flow from the area, after EntryOfCatchment
+//   FlowOfCatchment       the whole calculation: both
 #pragma once
 
 #include <optional>
@@ -45,6 +46,10 @@ struct CatchmentFlow {
 // formula's domain is the caller's (D >= 0 and S > 0 for the FAA formula, D > 0 and H > 0 for
 // California, H given).
 CatchmentFlow EntryOfCatchment(const CatchmentData& data, const RainfallConstants& constants);
+
+// The peak flow for the data's area added to what EntryOfCatchment gave for the same data; an
+// entry without an intensity is given back as it is.
+CatchmentFlow AddPeakFlow(CatchmentFlow entry, const CatchmentData& data);
 
 // The whole calculation; the values are meaningful up to the step the outcome names.
 CatchmentFlow FlowOfCatchment(const CatchmentData& data, const RainfallConstants& constants);

@@ -44,13 +44,10 @@ void ReportImpossibleCalculation(Console& console, std::string_view message) {
 
 // Distance D (m) from the most remote point to the entry; no formula takes a negative one.
 double ReadDistance(Console& console) {
-  for (;;) {
-    WriteLine(console, "    Entre com a distancia D, em METROS, que vai do ponto mais");
-    WriteText(console, "remoto da bacia ate a entrada no sistema de drenagem: ");
-    const double D = ReadRealNumber(console);
-    if (D >= 0) return D;
-    WriteLine(console, kNegativeDistance);
-  }
+  return ReadNonNegativeReal(console,
+                             "    Entre com a distancia D, em METROS, que vai do ponto mais\n"
+                             "remoto da bacia ate a entrada no sistema de drenagem: ",
+                             kNegativeDistance);
 }
 
 // The California formula takes ln(L): a distance of 0, accepted for the FAA formula, is asked
@@ -66,12 +63,8 @@ double ReadPositiveDistance(Console& console, double D) {
 
 // Largest difference of level H (m) along the path; ln(H) needs H > 0.
 double ReadLevelDifference(Console& console) {
-  for (;;) {
-    WriteText(console, "Entre com o desnivel maximo (H), em METROS: ");
-    const double H = ReadRealNumber(console);
-    if (H > 0) return H;
-    WriteLine(console, kLevelNotPositive);
-  }
+  return ReadPositiveReal(console,
+                          "Entre com o desnivel maximo (H), em METROS: ", kLevelNotPositive);
 }
 
 // Why no flow follows from the data, as the screen says it.
@@ -125,7 +118,7 @@ bool ComputeOneCatchment(Console& console, const ChosenConstants& chosen, Catchm
   data.area =
       ReadAcceptedReal(console, "Entre com o valor da area da bacia, em M2: ", kAreaNotPositive,
                        CatchmentAreaIsPossible);
-  const CatchmentFlow flow = FlowOfCatchment(data, chosen.constants);
+  const CatchmentFlow flow = AddPeakFlow(entry, data);
   if (flow.outcome != CatchmentOutcome::kComputed) {
     ReportImpossibleCalculation(console, ReasonOf(flow.outcome));
     return false;

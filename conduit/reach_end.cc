@@ -21,7 +21,7 @@ EndOfReach EndOfReachAt(const RainfallConstants& constants, double Ti, std::opti
   end.tc = tc;
   if (!(constants.A > 0)) {
     end.gap = EndOfReachGap::kConstantANotPositive;
-  } else if (!(tc / 60 + constants.C > 0)) {
+  } else if (!IntensityIsDefined(constants, tc)) {  // with A > 0: tc / 60 + C <= 0
     end.gap = EndOfReachGap::kDurationNotPositive;
   } else {
     // rainfall equation i = A * (tc / 60 + C)^B, mm/h

@@ -31,21 +31,31 @@ RainfallDerivation DeriveFromGauge(const GaugeRecord& gauge, const TableValues& 
   RainfallDerivation derivation;
   derivation.gauge = gauge;
   derivation.table = table;
-  derivation.statistics = StatisticsOf(gauge.x);
+  if (DeriveStatistics(derivation) && DeriveDepth(derivation)) DeriveEquation(derivation);
+  return derivation;
+}
+
+bool DeriveStatistics(RainfallDerivation& derivation) {
+  derivation.statistics = StatisticsOf(derivation.gauge.x);
   const auto [mean, s] = derivation.statistics;
-  if (!std::isfinite(mean) || !std::isfinite(s)) {
-    derivation.outcome = DerivationOutcome::kSeriesOutOfRange;
-    return derivation;
-  }
-  derivation.Pmax = ComputeProbableMaximumPrecipitation(table.K, s, mean);
-  if (!std::isfinite(derivation.Pmax)) {
-    derivation.outcome = DerivationOutcome::kValuesOutOfRange;
-    return derivation;
-  }
+  if (std::isfinite(mean) && std::isfinite(s)) return true;
+  derivation.outcome = DerivationOutcome::kSeriesOutOfRange;
+  return false;
+}
+
+bool DeriveDepth(RainfallDerivation& derivation) {
+  const auto [mean, s] = derivation.statistics;
+  derivation.Pmax = ComputeProbableMaximumPrecipitation(derivation.table.K, s, mean);
+  if (std::isfinite(derivation.Pmax)) return true;
+  derivation.outcome = DerivationOutcome::kValuesOutOfRange;
+  return false;
+}
+
+void DeriveEquation(RainfallDerivation& derivation) {
+  const TableValues& table = derivation.table;
   derivation.i6 = ComputeSixMinuteIntensity(derivation.Pmax, table.p6);
   derivation.i1 = ComputeOneHourIntensity(derivation.Pmax, table.p1);
   derivation.i24 = ComputeDailyIntensity(derivation.Pmax);
   derivation.fit = FitRainfallEquation(derivation.i6, derivation.i1, derivation.i24);
   derivation.outcome = OutcomeOf(derivation.fit.outcome);
-  return derivation;
 }

@@ -11,6 +11,9 @@
 //   RainfallDerivation    every value of the derivation
 //   StatisticsOf          mean and standard deviation of the series
 //   DeriveFromGauge       the whole derivation
+//   DeriveStatistics,     its steps, for a dialogue that shows each value before it asks for
+//   DeriveDepth,          the next
+//   DeriveEquation
 #pragma once
 
 #include <span>
@@ -61,3 +64,12 @@ SeriesStatistics StatisticsOf(std::span<const double> x);
 
 // Every value up to the step the outcome names.
 RainfallDerivation DeriveFromGauge(const GaugeRecord& gauge, const TableValues& table);
+
+// The steps of DeriveFromGauge, in its order: each takes the derivation on from where the step
+// before left it, and the first two give false when the derivation ends there (its outcome set).
+// The statistics of gauge.x.
+bool DeriveStatistics(RainfallDerivation& derivation);
+// Pmax from the statistics and table.K.
+bool DeriveDepth(RainfallDerivation& derivation);
+// The three intensities from Pmax, table.p1 and table.p6, the fit of A, B and C, and the outcome.
+void DeriveEquation(RainfallDerivation& derivation);

@@ -188,37 +188,34 @@ void ShowRainfallConstants(Console& console, const RainfallConstants& abc) {
 }
 
 // The dialogue up to the fit: the tables loaded at their points, the answers read, the values
-// shown up to the three intensities, and A, B and C fitted. The derivation says whether an
-// equation was obtained, and why not; a table value that cannot be used stops it before it is
-// shown.
+// shown up to the three intensities, and A, B and C fitted, each step of the derivation taken
+// as its values are shown. The derivation says whether an equation was obtained, and why not; a
+// table value that cannot be used stops it before it is shown.
 DialogueEnd ObtainRainfallConstants(Console& console, DerivationTables& tables) {
   tables.frequencyFactors =
       LoadDataTable(kFrequencyFactorFile, kFrequencyFactorRows, kFrequencyFactorColumns);
-  GaugeRecord gauge;
+  DialogueEnd end;
+  RainfallDerivation& derivation = end.derivation;
+  GaugeRecord& gauge = derivation.gauge;
   gauge.x = ReadRainfallSeries(console);
   const int N = static_cast<int>(gauge.x.size());
-  const SeriesStatistics statistics = StatisticsOf(gauge.x);
+  const bool seriesInRange = DeriveStatistics(derivation);
   ClearScreen(console);
   EndLine(console);
-  if (!std::isfinite(statistics.mean) || !std::isfinite(statistics.s)) {
-    DialogueEnd failed;
-    failed.derivation.outcome = DerivationOutcome::kSeriesOutOfRange;
-    return failed;
-  }
-  ShowSeriesStatistics(console, statistics.mean, statistics.s);
+  if (!seriesInRange) return end;
+  ShowSeriesStatistics(console, derivation.statistics.mean, derivation.statistics.s);
 
   gauge.zone = ReadZoneLetter(console);
   WriteEmptyLines(console, 2);
   gauge.T = ReadReturnPeriod(console);
   EndLine(console);
 
-  TableValues table;
+  TableValues& table = derivation.table;
   const LookedUp K = LookUpFrequencyFactor(console, tables.frequencyFactors, N, gauge.T);
   if (!K.refusal.empty()) return UnusableTableValue(K.refusal);
   table.K = K.value;
-  const double Pmax = ComputeProbableMaximumPrecipitation(table.K, statistics.s, statistics.mean);
-  if (!std::isfinite(Pmax)) return {DeriveFromGauge(gauge, table), ""};  // values out of range
-  WriteValueLine(console, "Precipitacao maxima provavel = ", Pmax, 7, 2, "mm/24h");
+  if (!DeriveDepth(derivation)) return end;  // values out of range
+  WriteValueLine(console, "Precipitacao maxima provavel = ", derivation.Pmax, 7, 2, "mm/24h");
 
   const LookedUp p1 = LookUpOneHourPercentage(console, tables, gauge.zone, gauge.T);
   if (!p1.refusal.empty()) return UnusableTableValue(p1.refusal);
@@ -226,9 +223,9 @@ DialogueEnd ObtainRainfallConstants(Console& console, DerivationTables& tables) 
   const LookedUp p6 = LookUpSixMinutePercentage(console, tables, gauge.zone, gauge.T);
   if (!p6.refusal.empty()) return UnusableTableValue(p6.refusal);
   table.p6 = p6.value;
-  const RainfallDerivation derivation = DeriveFromGauge(gauge, table);
+  DeriveEquation(derivation);
   ShowIntensities(console, derivation.i6, derivation.i1, derivation.i24);
-  return {derivation, ""};
+  return end;
 }
 
 }  // namespace

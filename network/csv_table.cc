@@ -3,44 +3,11 @@
 #include "network/csv_table.h"
 
 #include <csv.h>
+#include <utf8cpp/utf8.h>
 
 #include <memory>
 
 namespace {
-
-// Whether text is well-formed UTF-8 (no overlong forms, no surrogates, at most U+10FFFF);
-// where it is not, the offset of the first bad byte.
-std::size_t FirstBadUtf8(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    int length = 0;
-    unsigned int low = 0x80, high = 0xBF;  // the bounds of the second byte
-    if (byte < 0x80) {
-      ++i;
-      continue;
-    } else if (byte >= 0xC2 && byte <= 0xDF) {
-      length = 2;
-    } else if (byte >= 0xE0 && byte <= 0xEF) {
-      length = 3;
-      if (byte == 0xE0) low = 0xA0;
-      if (byte == 0xED) high = 0x9F;
-    } else if (byte >= 0xF0 && byte <= 0xF4) {
-      length = 4;
-      if (byte == 0xF0) low = 0x90;
-      if (byte == 0xF4) high = 0x8F;
-    } else {
-      return i;
-    }
-    if (i + length > text.size()) return i;
-    for (int k = 1; k < length; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + k]);
-      if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF)) return i;
-    }
-    i += length;
-  }
-  return std::string_view::npos;
-}
 
 // The places of every byte, counted as the bytes are handed to the parser one at a time.
 class PlaceCounter {
@@ -126,8 +93,9 @@ CsvTable ReadCsvTable(const std::string& file, std::string_view text) {
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   PlaceCounter counter(text);
-  if (const std::size_t bad = FirstBadUtf8(text); bad != std::string_view::npos) {
-    counter.MoveTo(bad);
+  // well-formed UTF-8: no overlong forms, no surrogates, at most U+10FFFF
+  if (const auto bad = utf8::find_invalid(text.begin(), text.end()); bad != text.end()) {
+    counter.MoveTo(static_cast<std::size_t>(bad - text.begin()));
     FailNetwork(NetworkFault::kUnreadable, file, counter.Here(),
                 "o arquivo nao esta em UTF-8 (salve a planilha como CSV UTF-8)");
   }

@@ -7,7 +7,9 @@
 #include <unordered_map>
 
 #include "base/number_text.h"
+#include "catchment/catchment_ranges.h"
 #include "catchment/entry_time.h"
+#include "conduit/reach_ranges.h"
 
 namespace {
 
@@ -102,15 +104,20 @@ class RowReader {
     }
     return *value;
   }
-  // A number above zero.
-  double Positive(InputColumn column, const std::string& missing, const std::string& what) {
+  // A number within its physical range (possible says whether it is); refusal says the range.
+  double Within(InputColumn column, const std::string& missing, bool (*possible)(double),
+                const std::string& refusal) {
     const double value = Number(column, missing);
-    if (!(value > 0)) {
+    if (!possible(value)) {
       Fail(NetworkFault::kOutOfRange, column,
-           what + " deve ser maior que zero (" + std::string(Name(column)) + " = " +
-               Trimmed(Field(column).text) + ")");
+           refusal + " (" + std::string(Name(column)) + " = " + Trimmed(Field(column).text) + ")");
     }
     return value;
+  }
+  // A number above zero.
+  double Positive(InputColumn column, const std::string& missing, const std::string& what) {
+    return Within(
+        column, missing, [](double x) { return x > 0; }, what + " deve ser maior que zero");
   }
 
   void ReadCatchment() {
@@ -128,12 +135,10 @@ class RowReader {
         "valor vazio: a bacia do trecho precisa de area_m2, c, distancia_m e declividade_pct "
         "(todos vazios num trecho sem bacia)";
     CatchmentData data;
-    data.area = Positive(kArea, missing, "a area da bacia");
-    data.C = Number(kC, missing);
-    if (!(data.C >= 0 && data.C <= 1)) {
-      Fail(NetworkFault::kOutOfRange, kC,
-           "o coeficiente de defluvio c vai de 0 a 1 (c = " + Trimmed(Field(kC).text) + ")");
-    }
+    data.area =
+        Within(kArea, missing, CatchmentAreaIsPossible, "a area da bacia deve ser maior que zero");
+    data.C = Within(kC, missing, RunoffCoefficientIsPossible,
+                    "o coeficiente de defluvio c vai de 0 a 1");
     data.D = Positive(kDistancia, missing, "a distancia D");
     data.S = Positive(kDeclividadePct, missing, "a declividade S da bacia");
     if (Given(kDesnivel)) Number(kDesnivel, missing);  // a number even where FAA leaves it unused
@@ -151,7 +156,8 @@ class RowReader {
     const std::string missing = "valor vazio: o trecho precisa de " +
                                 std::string(Name(kComprimento)) + ", n, sistema e " +
                                 std::string(Name(kDeclividadeMm));
-    reach_.L = Positive(kComprimento, missing, "o comprimento L do trecho");
+    reach_.L = Within(kComprimento, missing, ReachLengthIsPossible,
+                      "o comprimento L do trecho deve ser maior que zero");
     reach_.n = Positive(kN, missing, "o coeficiente de Manning n");
     const std::string letter = Trimmed(Field(kSistema).text);
     if (letter == "G" || letter == "g") {
@@ -175,12 +181,10 @@ class RowReader {
                                     "a base da vala retangular");
         break;
       case SectionKind::kTrapezoidalDitch:
-        reach_.dimension = Number(kDimensao, "falta dimensao_m: a base menor da vala trapezoidal");
-        if (!(*reach_.dimension >= 0)) {
-          Fail(NetworkFault::kOutOfRange, kDimensao,
-               "a base menor da vala trapezoidal nao pode ser negativa (dimensao_m = " +
-                   Trimmed(Field(kDimensao).text) + ")");
-        }
+        reach_.dimension = Within(
+            kDimensao, "falta dimensao_m: a base menor da vala trapezoidal",
+            [](double b) { return b >= 0; },
+            "a base menor da vala trapezoidal nao pode ser negativa");
         break;
     }
   }

@@ -7,15 +7,6 @@
 
 namespace {
 
-std::string SectionName(SectionKind section) {
-  switch (section) {
-    case SectionKind::kCircularGallery: return "galeria circular";
-    case SectionKind::kRectangularDitch: return "vala retangular";
-    case SectionKind::kTrapezoidalDitch: return "vala trapezoidal";
-  }
-  return "";
-}
-
 std::string Failed(const std::vector<std::string>& names) {
   if (names.empty()) return "atende";
   std::string text = "**NÃO ATENDE**:";
@@ -53,25 +44,20 @@ std::string NetworkSection(const SectionFrame& frame, const Network& network,
         CodeSpan(reach.name),
         reach.downstream ? CodeSpan(network.reaches[*reach.downstream].name) : "deságue",
         source == kOwnCatchment ? "bacia" : CodeSpan(network.reaches[source].name),
-        Fixed(figures.adjusted.Ti, 3), Fixed(figures.adjusted.Q, 4), SectionName(trial.section),
-        Fixed(trial.dimension, 3), Fixed(trial.V, 6), Fixed(trial.h, 3),
-        gallery ? Fixed(trial.fill, 2) : "", gallery ? "" : Fixed(trial.Htotal, 3),
-        Fixed(trial.Te, 3), Fixed(figures.tc, 3), Fixed(figures.i, 3),
-        Failed(figures.failedChecks)});
+        Fixed(figures.adjusted.Ti, 3), Fixed(figures.adjusted.Q, 4),
+        CrossSectionName(trial.section), Fixed(trial.dimension, 3), Fixed(trial.V, 6),
+        Fixed(trial.h, 3), gallery ? Fixed(trial.fill, 2) : "",
+        gallery ? "" : Fixed(trial.Htotal, 3), Fixed(trial.Te, 3), Fixed(figures.tc, 3),
+        Fixed(figures.i, 3), Failed(figures.failedChecks)});
   }
   text += "\n";
   return text + AnswersAndStart(frame);
 }
 
-std::vector<std::string> TableLines(std::string_view text) {
-  std::vector<std::string> lines;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    lines.emplace_back(line);
-    if (end == std::string_view::npos) break;
-    text.remove_prefix(end + 1);
+std::vector<std::string> TableLines(const std::string& text) {
+  std::vector<std::string> lines = LinesOf(text);
+  for (std::string& line : lines) {
+    if (line.ends_with('\r')) line.pop_back();
   }
   return lines;
 }

@@ -9,7 +9,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "network/network_reaches.h"
@@ -21,4 +20,4 @@ std::string NetworkSection(const SectionFrame& frame, const Network& network,
                            const RainfallConstants& constants);
 
 // The text's lines without their line ends (CR LF or LF).
-std::vector<std::string> TableLines(std::string_view text);
+std::vector<std::string> TableLines(const std::string& text);

@@ -59,10 +59,11 @@ struct NetworkRun {
   std::string err;
 };
 
+// table and abc: their texts, or "" for no such file.
 NetworkRun RunNetworkTable(const std::string& table, const std::string& abc = kAbc,
                            const std::map<std::string, std::string>& files = {}) {
   ScratchFolder folder(false);
-  folder.Write("rede.csv", table);
+  if (!table.empty()) folder.Write("rede.csv", table);
   if (!abc.empty()) folder.Write("abc", abc);
   for (const auto& [name, content] : files) folder.Write(name, content);
   const ProgramRun run = RunProgram("", folder, 60, {"sh", "-c", "exec \"$0\" \"$@\" 2>erros"},
@@ -448,15 +449,10 @@ const FaultCase kFaults[] = {
 TEST(NetworkTable, EachFaultIsNamedWithItsPlaceAndStatus) {
   for (const FaultCase& fault : kFaults) {
     SCOPED_TRACE(fault.name);
-    ScratchFolder folder(false);
-    if (!fault.table.empty()) folder.Write("rede.csv", fault.table);
-    if (!fault.abc.empty()) folder.Write("abc", fault.abc);
-    for (const auto& [name, content] : fault.files) folder.Write(name, content);
-    const ProgramRun run = RunProgram("", folder, 60, {"sh", "-c", "exec \"$0\" \"$@\" 2>erros"},
-                                      {"--rede", "rede.csv"});
+    const NetworkRun run = RunNetworkTable(fault.table, fault.abc, fault.files);
     EXPECT_EQ(run.status, fault.status);
-    EXPECT_EQ(run.output, "");
-    EXPECT_EQ(folder.Read("erros"), fault.line + "\n");
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, fault.line + "\n");
   }
 }
 

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/session_options.h"
 
-#include <sys/stat.h>
-
 #include <string_view>
+
+#include "base/whole_file.h"
 
 namespace {
 
@@ -55,7 +55,6 @@ std::optional<SessionOptions> ReadSessionOptions(int argc, const char* const arg
 
 CriteriaInForce ChosenCriteria(const SessionOptions& options) {
   if (options.criteria) return {ReadCriteriaFile(*options.criteria), *options.criteria};
-  struct stat status {};
-  if (lstat(kCriteriaFile, &status) == 0) return {ReadCriteriaFile(kCriteriaFile), kCriteriaFile};
+  if (FileIsThere(kCriteriaFile)) return {ReadCriteriaFile(kCriteriaFile), kCriteriaFile};
   return {{DefaultCriteria(), std::nullopt}, ""};
 }

@@ -51,3 +51,8 @@ WholeFile ReadWholeFile(const std::string& name) {
   close(opened.fd);
   return file;
 }
+
+bool FileIsThere(const std::string& name) {
+  struct stat status {};
+  return lstat(name.c_str(), &status) == 0;
+}

@@ -6,6 +6,7 @@
 //   OpenRegularFile   a descriptor for reading, only when the name is a regular file
 //   ReadWholeFile     the bytes of a whole regular file: the criteria file, a network's table,
 //                     the files a record fingerprints
+//   FileIsThere       whether anything at all is under a name (an optional file given or not)
 #pragma once
 
 #include <optional>
@@ -27,3 +28,7 @@ struct WholeFile {
 };
 
 WholeFile ReadWholeFile(const std::string& name);
+
+// Whether there is anything at all under the name, links not followed (a dangling link counts):
+// a file the program reads when it is there, whose reading then says what is wrong with it.
+bool FileIsThere(const std::string& name);

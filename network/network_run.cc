@@ -13,7 +13,7 @@
 #include "network/network_section.h"
 #include "network/network_sizing.h"
 #include "network/pipe_catalog.h"
-#include "network/whole_file.h"
+#include "network/table_file.h"
 #include "rainfall/rainfall_constants.h"
 
 namespace {

@@ -6,8 +6,9 @@
 #include <iterator>
 
 #include "base/number_text.h"
+#include "base/whole_file.h"
 #include "network/network_error.h"
-#include "network/whole_file.h"
+#include "network/table_file.h"
 
 std::vector<double> ReadPipeCatalog(const std::string& file, std::string_view text) {
   std::vector<double> diameters;

@@ -1,6 +1,6 @@
 // Copyright 2026 The drenagem developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A whole regular file read into memory, or the reason it could not be.
+// A table of the network read whole (its CSV, DIAMETROS.TXT), or a NetworkError naming why not.
 #pragma once
 
 #include <string>
@@ -9,6 +9,3 @@
 // file once its links are followed (a folder, a FIFO), unreadable or failing half-way raises a
 // NetworkError of kind kUnreadable naming the file and the reason.
 std::string ReadTableFile(const std::string& name);
-
-// Whether there is anything at all under the name (a dangling link counts).
-bool FileIsThere(const std::string& name);

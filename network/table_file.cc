@@ -1,8 +1,6 @@
 // Copyright 2026 The drenagem developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "network/whole_file.h"
-
-#include <sys/stat.h>
+#include "network/table_file.h"
 
 #include <cerrno>
 #include <utility>
@@ -30,9 +28,4 @@ std::string ReadTableFile(const std::string& name) {
   WholeFile file = ReadWholeFile(name);
   if (!file.bytes) Unreadable(name, file.isFolder ? EISDIR : file.err);
   return std::move(*file.bytes);
-}
-
-bool FileIsThere(const std::string& name) {
-  struct stat status;
-  return lstat(name.c_str(), &status) == 0;
 }

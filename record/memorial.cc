@@ -23,6 +23,13 @@ void SayOnStandardError(const std::string& line) {
   }
 }
 
+// A write of the record (path, its figure) that failed with err: said on standard error, and the
+// program stopped with the screen as it is.
+[[noreturn]] void StopForFailedWrite(const std::string& path, int err) {
+  SayOnStandardError(RecordErrorLine(path, "escrito", err));
+  throw ProgramStop{kExitRecordWriteFailed, "", true};
+}
+
 std::string WorkingFolder() {
   char path[PATH_MAX];
   return getcwd(path, sizeof path) != nullptr ? std::string(path) : std::string("(desconhecida)");
@@ -73,10 +80,7 @@ void Memorial::CalculationChosen(int option) {
 SectionFrame Memorial::NextFrame() { return {++sections_, RecordTime(), answers_, abcAtStart_}; }
 
 void Memorial::Append(const std::string& text) {
-  if (const int err = file_.Append(text)) {
-    SayOnStandardError(RecordErrorLine(setup_.path, "escrito", err));
-    throw ProgramStop{kExitRecordWriteFailed, "", true};
-  }
+  if (const int err = file_.Append(text)) StopForFailedWrite(setup_.path, err);
 }
 
 void Memorial::AppendSection(const SectionFrame& frame, const std::string& text) {
@@ -89,8 +93,7 @@ void Memorial::RainfallEquationDerived(const RainfallDerivation& derivation) {
   const SectionFrame frame = NextFrame();
   const std::string figure = FigurePath(setup_.path, frame.number);
   if (const int err = WriteWholeFile(figure, RainfallCurveSvg(derivation))) {
-    SayOnStandardError(RecordErrorLine(figure, "escrito", err));
-    throw ProgramStop{kExitRecordWriteFailed, "", true};
+    StopForFailedWrite(figure, err);
   }
   AppendSection(frame, RainfallSection(frame, derivation, BaseName(figure)));
 }

@@ -3,8 +3,11 @@
 #include "base/decimal_digits.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -79,13 +82,56 @@ TwelveDigits ExactTwelveDigits(double x) {
   return first;
 }
 
+namespace {
+
+// 10^p for p = 0 to 22, exact in 128 bits.
+constexpr auto kPowersOfTen = [] {
+  std::array<unsigned __int128, 23> powers{};
+  powers[0] = 1;
+  for (std::size_t p = 1; p < powers.size(); ++p) powers[p] = powers[p - 1] * 10;
+  return powers;
+}();
+
+constexpr std::uint64_t kTwelveDigits = 1000000000000;  // 10^12
+constexpr std::uint64_t kElevenDigits = 100000000000;   // 10^11
+
+// From 1e-11 to 1e12, the magnitudes of every figure the program writes, x = m 2^e with
+// m < 2^53 and -90 < e < -12, and d1 ... d12 = floor(x 10^p) = floor(m 10^p / 2^-e) for
+// p = 12 - exponent, between 0 and 22: m 10^p < 2^127, an exact product of integers shifted
+// right. The exponent is guessed from e, which puts it within one, and set by the result.
+std::optional<TwelveDigits> ShiftedDigits(double x) {
+  if (!(x >= 1e-11 && x < 1e12)) return std::nullopt;
+  // a normal double: x = m 2^(b - 53) with 2^52 <= m < 2^53, 2^(b-1) <= x < 2^b
+  const auto bits = std::bit_cast<std::uint64_t>(x);
+  const std::uint64_t m = (bits & 0x000FFFFFFFFFFFFFu) | 0x0010000000000000u;
+  const int binaryExponent = static_cast<int>(bits >> 52) - 1022;
+  const int shift = 53 - binaryExponent;  // -e
+  // the decimal exponent is floor(log10 x) + 1, within one of floor(b log10 2) + 1, which is
+  // (b * 78913) >> 18 + 1 for |b| < 1000 (78913 / 2^18 = 0.30102920..., log10 2 = 0.30102999...)
+  int exponent = ((binaryExponent * 78913) >> 18) + 1;
+  for (int tries = 0; tries < 3; ++tries) {
+    const int p = 12 - exponent;
+    if (p < 0 || p > 22) return std::nullopt;
+    const unsigned __int128 scaled = static_cast<unsigned __int128>(m) * kPowersOfTen[p];
+    const auto digits = static_cast<std::uint64_t>(scaled >> shift);
+    if (digits >= kTwelveDigits) {
+      ++exponent;
+    } else if (digits < kElevenDigits) {
+      --exponent;
+    } else {
+      return TwelveDigits{digits, exponent};
+    }
+  }
+  return std::nullopt;
+}
+
 // The 17 significant digits of std::to_chars are the exact decimal value rounded to nearest at
 // the 17th digit. Rounding never moves a value past the 17-digit numbers on either side of
 // it, and d1 ... d12 followed by five zeros, and the same plus one unit of the twelfth digit,
 // are such numbers on either side of x: so the rounded digits begin with d1 ... d12, unless
 // they end in five zeros (x rounded up to the next twelve digits, or x with nothing but zeros
 // or digits too far down to show after its twelfth). Only then is the exact expansion needed.
-TwelveDigits FirstTwelveDigits(double x) {
+TwelveDigits RoundedDigits(double x) {
   char text[32];  // d.dddddddddddddddde-308 at most
   const std::to_chars_result written =
       std::to_chars(text, text + sizeof text, x, std::chars_format::scientific, 16);
@@ -97,4 +143,11 @@ TwelveDigits FirstTwelveDigits(double x) {
   int power = 0;
   std::from_chars(text + 19 + (text[19] == '+' ? 1 : 0), written.ptr, power);
   return {digits, power + 1};
+}
+
+}  // namespace
+
+TwelveDigits FirstTwelveDigits(double x) {
+  if (const std::optional<TwelveDigits> shifted = ShiftedDigits(x)) return *shifted;
+  return RoundedDigits(x);
 }

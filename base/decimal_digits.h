@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The first twelve significant decimal digits of a double, truncated: what the fixed-point
 // writer rounds from. Two ways to the same digits: the exact decimal expansion of the double,
-// and a fast one that takes them from its 17 correctly rounded digits (std::to_chars) and
-// falls back on the exact expansion where those cannot decide.
+// and a fast one: a product of integers in 128 bits for the magnitudes the program writes
+// (1e-11 to 1e12), elsewhere the 17 correctly rounded digits of std::to_chars, and the exact
+// expansion where those cannot decide.
 //
 //   TwelveDigits         the digits as a number, and the power of ten of the first
 //   FirstTwelveDigits    the fast way

@@ -113,23 +113,23 @@ std::string FormatFixed(double x, int w, int d) {
   char digits[24];
   const char* end = std::to_chars(digits, digits + sizeof digits, rounded).ptr;
   const auto written = static_cast<int>(end - digits);
-  // the units at least d + 1 digits long, zeros in front
-  const int length = std::max(written + zeros, d + 1);
-  const int leading = length - written - zeros;
-  std::string units;
-  units.reserve(static_cast<std::size_t>(length));
-  units.append(static_cast<std::size_t>(leading), '0');
-  units.append(digits, static_cast<std::size_t>(written));
-  units.append(static_cast<std::size_t>(zeros), '0');
-  const std::size_t size = static_cast<std::size_t>(length) + (x < 0) + (d > 0);
-  std::string text;
-  text.reserve(std::max(size, static_cast<std::size_t>(std::max(w, 0))));
-  if (size < static_cast<std::size_t>(std::max(w, 0))) text.append(w - size, ' ');
-  if (x < 0) text += '-';
-  text.append(units, 0, units.size() - d);
-  if (d > 0) {
-    text += '.';
-    text.append(units, units.size() - d);
-  }
+  // the units at least d + 1 digits long, zeros in front; the sign, the point, the blanks
+  const int units = std::max(written + zeros, d + 1);
+  const int body = units + (x < 0) + (d > 0);
+  const int blanks = std::max(w - body, 0);
+  std::string text(static_cast<std::size_t>(blanks + body), ' ');
+  char* out = text.data() + blanks;
+  if (x < 0) *out++ = '-';
+  // the unit digits, the point written before the last d of them
+  const int point = units - d;
+  int position = 0;
+  const auto put = [&](char c) {
+    if (position == point && d > 0) *out++ = '.';
+    *out++ = c;
+    ++position;
+  };
+  for (int k = written + zeros; k < units; ++k) put('0');
+  for (int k = 0; k < written; ++k) put(digits[k]);
+  for (int k = 0; k < zeros; ++k) put('0');
   return text;
 }

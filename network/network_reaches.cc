@@ -9,6 +9,7 @@
 #include "base/number_text.h"
 #include "catchment/catchment_ranges.h"
 #include "catchment/entry_time.h"
+#include "conduit/ditch_linings.h"
 #include "conduit/reach_ranges.h"
 
 namespace {
@@ -62,7 +63,7 @@ std::array<int, kInputColumnCount> ReadHeader(const std::string& file, const Csv
     }
     column = static_cast<int>(k);
   }
-  for (int c = 0; c < kInputColumnCount; ++c) {
+  for (int c = 0; c < kRequiredColumnCount; ++c) {
     if (position[c] < 0) {
       FailNetwork(NetworkFault::kColumn, file, table.header.front().place,
                   "falta a coluna " + Quoted(kInputColumns[c]) + " no cabecalho");
@@ -172,6 +173,7 @@ class RowReader {
                ": escreva G (galeria circular), R (vala retangular) ou T (vala trapezoidal)");
     }
     reach_.S = Positive(kDeclividadeMm, missing, "a declividade do trecho");
+    ReadLiningAndSideSlope();
     switch (reach_.section) {
       case SectionKind::kCircularGallery:
         if (Given(kDimensao)) reach_.dimension = Positive(kDimensao, "", "o diametro da galeria");
@@ -186,6 +188,38 @@ class RowReader {
             [](double b) { return b >= 0; },
             "a base menor da vala trapezoidal nao pode ser negativa");
         break;
+    }
+  }
+
+  // A ditch's lining, by its code; a trapezoid's side slope. Neither on a section without it.
+  void ReadLiningAndSideSlope() {
+    using enum InputColumn;
+    if (Given(kRevestimento)) {
+      if (reach_.section == SectionKind::kCircularGallery) {
+        Fail(NetworkFault::kBadValue, kRevestimento,
+             "revestimento numa galeria: o revestimento e so das valas (R ou T)");
+      }
+      const std::string code = Lowered(Trimmed(Field(kRevestimento).text));
+      reach_.lining = LiningOfCode(code);
+      if (!reach_.lining) {
+        std::string codes;
+        for (const DitchLining& lining : kDitchLinings) {
+          codes += (codes.empty() ? "" : ", ") + std::string(lining.code);
+        }
+        Fail(NetworkFault::kBadValue, kRevestimento,
+             "revestimento desconhecido " + Quoted(Field(kRevestimento).text) +
+                 " (os revestimentos sao " + codes + ")");
+      }
+    }
+    if (Given(kTalude)) {
+      if (reach_.section != SectionKind::kTrapezoidalDitch) {
+        Fail(NetworkFault::kBadValue, kTalude,
+             "talude fora de uma vala trapezoidal: o talude e so da vala T");
+      }
+      reach_.z = Within(kTalude, "", SideSlopeIsPossible,
+                        "o talude da vala trapezoidal (horizontal por vertical) deve ser maior "
+                        "que zero e no maximo " +
+                            FormatFixed(kGentlestSideSlope, 0, 0));
     }
   }
 
@@ -247,6 +281,7 @@ Network ReadNetwork(const std::string& file, CsvTable table) {
   network.file = file;
   network.separator = table.separator;
   const std::array<int, kInputColumnCount> position = ReadHeader(file, table);
+  for (int c = 0; c < kInputColumnCount; ++c) network.hasColumn[c] = position[c] >= 0;
   if (table.rows.empty()) {
     FailNetwork(NetworkFault::kUnreadable, file, {}, "a tabela nao tem nenhum trecho");
   }
@@ -260,7 +295,11 @@ Network ReadNetwork(const std::string& file, CsvTable table) {
                       std::to_string(table.header.size()));
     }
     NetworkReach& reach = network.reaches.emplace_back();
-    for (int c = 0; c < kInputColumnCount; ++c) reach.fields[c] = std::move(row[position[c]]);
+    for (int c = 0; c < kInputColumnCount; ++c) {
+      // a column the table leaves out reads as empty, at the row's start
+      reach.fields[c] =
+          position[c] >= 0 ? std::move(row[position[c]]) : CsvField{"", row.front().place};
+    }
     std::vector<CsvField>().swap(row);
     RowReader reader(network, reach);
     reach.name = Trimmed(reader.Field(InputColumn::kTrecho).text);

@@ -42,5 +42,5 @@ CriteriaReading ParseCriteria(std::string_view text, const std::string& file);
 // The same for the file at path (a file that cannot be read is an error of its own).
 CriteriaReading ReadCriteriaFile(const std::string& path);
 
-// "drenagem: FILE, linha L, coluna C: WHAT.\n"
+// "drenagem: FILE, linha L, coluna C: WHAT.\n" (linha 1, coluna 1 for the file as a whole)
 std::string CriteriaErrorLine(const CriteriaFileError& error);

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string_view>
 
+#include "app/calculation_again.h"
 #include "app/command_line.h"
 #include "app/main_menu.h"
 #include "app/session_options.h"
@@ -25,7 +26,6 @@
 #include "base/screen_stream.h"
 #include "base/terminal_guard.h"
 #include "network/network_run.h"
-#include "network/reach_checks.h"
 #include "record/memorial.h"
 #include "record/replay.h"
 
@@ -34,19 +34,13 @@ namespace {
 // Where running out of memory is said to be raised (see ErrorSite).
 constexpr ErrorSite kOutOfMemory{0x17D6, 0x0039};
 
-// The full name of a file named from the working folder.
-std::string FullName(const std::string& path) {
-  char full[PATH_MAX];
-  return realpath(path.c_str(), full) != nullptr ? std::string(full) : path;
-}
-
-// The replay of a record: every calculation run again by this same program.
+// The replay of a record: every calculation run again by this same program, in a process of
+// its own forked from this one, under the criteria in force.
 int Replay(const std::string& record, const CriteriaInForce& criteria) {
-  char self[PATH_MAX];
-  const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
-  const std::string program = length > 0 ? std::string(self, static_cast<std::size_t>(length))
-                                         : std::string("/proc/self/exe");
-  const ReplaySetup setup{program, criteria.file.empty() ? "" : FullName(criteria.file), "."};
+  const ReplaySetup setup{[&criteria](const CalculationToRedo& calculation, const std::string& to) {
+                            return RunCalculationAgain(calculation, to, criteria);
+                          },
+                          "."};
   return ReplayRecord(record, setup, std::cout, std::cerr);
 }
 
@@ -102,8 +96,7 @@ int main(int argc, char* argv[]) {
   if (options->memorial && !memorial) return refused;
   if (options->network) {
     try {
-      return RunNetwork(*options->network, std::cout, std::cerr,
-                        NetworkChecks(*criteria->reading.criteria),
+      return RunNetwork(*options->network, std::cout, std::cerr, *criteria->reading.criteria,
                         memorial ? &*memorial : nullptr);
     } catch (const ProgramStop& stop) {
       return stop.status;  // the record's write failed, and said so

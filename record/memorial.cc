@@ -80,7 +80,7 @@ void Memorial::CalculationChosen(int option) {
 SectionFrame Memorial::NextFrame() { return {++sections_, RecordTime(), answers_, abcAtStart_}; }
 
 void Memorial::Append(const std::string& text) {
-  if (const int err = file_.Append(text)) StopForFailedWrite(setup_.path, err);
+  if (const int err = file_.Append(text, setup_.durable)) StopForFailedWrite(setup_.path, err);
 }
 
 void Memorial::AppendSection(const SectionFrame& frame, const std::string& text) {
@@ -92,7 +92,7 @@ void Memorial::AppendSection(const SectionFrame& frame, const std::string& text)
 void Memorial::RainfallEquationDerived(const RainfallDerivation& derivation) {
   const SectionFrame frame = NextFrame();
   const std::string figure = FigurePath(setup_.path, frame.number);
-  if (const int err = WriteWholeFile(figure, RainfallCurveSvg(derivation))) {
+  if (const int err = WriteWholeFile(figure, RainfallCurveSvg(derivation), setup_.durable)) {
     StopForFailedWrite(figure, err);
   }
   AppendSection(frame, RainfallSection(frame, derivation, BaseName(figure)));

@@ -154,6 +154,7 @@ Record ReadRecord(const std::string& text) {
       inHeader = false;
       open.emplace();
       open->line = number;
+      open->session = static_cast<int>(record.sessions.size()) - 1;
       ReadHeading(line, *open);
       open->text = line + "\n";
     } else if (line.starts_with(kSectionEndStart) && open) {

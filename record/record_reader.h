@@ -23,6 +23,7 @@ struct RecordedSession {
 struct RecordedSection {
   int line = 0;           // of its heading, from 1
   int number = 0;         // as its heading gives it
+  int session = -1;       // the index of the session whose header stands above it; -1: none
   std::string kind;       // "Bacia", ...
   std::string text;       // from its heading to its end marker, the marker not included
   bool complete = false;  // the end marker was found

@@ -2,30 +2,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "record/replay.h"
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdlib>
-#include <filesystem>
+#include <algorithm>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
-#include "base/clock.h"
 #include "base/program_stop.h"
 #include "base/whole_file.h"
 #include "record/markdown.h"
 #include "record/memorial.h"
 #include "record/record_file.h"
 #include "record/record_reader.h"
+#include "record/session_rerun.h"
 #include "record/sha256.h"
 
 namespace {
 
-constexpr const char* kAnswersFile = "respostas.txt";
-constexpr const char* kRedoneRecord = "refeito.md";
-constexpr const char* kNetworkTable = "rede.csv";  // a network's table, sized again
+constexpr std::string_view kNetworkKind = "Rede";  // a network's section, sized from its table
 
 // The lines compared: all but the heading (number, time) and the figures' links.
 std::vector<std::string> ComparedLines(const std::string& text) {
@@ -98,155 +91,65 @@ std::optional<std::string> FirstDifference(const std::string& recorded, const st
 
 namespace {
 
-// A private scratch folder, removed with all it holds when this ends.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern =
-        std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/drenagem-refazer-XXXXXX";
-    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-  bool Ready() const { return !path_.empty(); }
-  std::string File(const std::string& name) const { return path_ + "/" + name; }
-  const std::string& Path() const { return path_; }
-
- private:
-  std::string path_;
-};
-
-struct Rerun {
-  std::optional<RecordedSection> section;  // the last the program wrote
-  int status = -1;
-  std::string trouble;  // why it could not run
-};
-
-// The program run in a scratch folder with the section's answers and starting abc.
-Rerun RunAgain(const RecordedSection& section, const ReplaySetup& setup) {
-  Rerun rerun;
-  ScratchFolder scratch;
-  if (!scratch.Ready()) {
-    rerun.trouble = "a pasta temporária não pôde ser criada";
-    return rerun;
-  }
-  for (const char* table : kRecordedFiles) {
-    if (std::string_view(table) == kConstantsFile) continue;
-    if (const auto contents = ReadWholeFile(setup.tablesFolder + "/" + table).bytes) {
-      WriteWholeFile(scratch.File(table), *contents);
-    }
-  }
-  if (section.abc) WriteWholeFile(scratch.File(kConstantsFile), *section.abc);
-  std::string answers;
-  for (const std::string& line : *section.answers) answers += line + "\n";
-  if (WriteWholeFile(scratch.File(kAnswersFile), answers) != 0) {
-    rerun.trouble = "as respostas não puderam ser gravadas na pasta temporária";
-    return rerun;
-  }
-  std::vector<std::string> words{setup.program, "--memorial", kRedoneRecord};
-  // A network's answers are the lines of its table, sized again from a file of their own.
-  if (section.kind == "Rede") {
-    if (WriteWholeFile(scratch.File(kNetworkTable), answers) != 0) {
-      rerun.trouble = "a tabela da rede não pôde ser gravada na pasta temporária";
-      return rerun;
-    }
-    words.push_back("--rede");
-    words.push_back(kNetworkTable);
-  }
-  if (!setup.criteriaFile.empty()) {
-    words.push_back("--criterios");
-    words.push_back(setup.criteriaFile);
-  }
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  // Nobody watches the screens of a calculation redone, so the title card's seven seconds are
-  // not waited: the program runs on the instant clock (the figures do not depend on it).
-  std::string clockSetting = kTestClockVariable;
-  clockSetting += '=';
-  std::vector<char*> environment;
-  for (char** variable = environ; *variable != nullptr; ++variable) {
-    if (!std::string_view(*variable).starts_with(clockSetting)) environment.push_back(*variable);
-  }
-  clockSetting += kInstantClock;
-  environment.push_back(clockSetting.data());
-  environment.push_back(nullptr);
-  const std::string answersPath = scratch.File(kAnswersFile);
-  const pid_t child = fork();
-  if (child == 0) {
-    const int in = open(answersPath.c_str(), O_RDONLY);
-    const int nothing = open("/dev/null", O_WRONLY);
-    if (in < 0 || nothing < 0 || chdir(scratch.Path().c_str()) != 0) _exit(126);
-    dup2(in, STDIN_FILENO);
-    dup2(nothing, STDOUT_FILENO);
-    dup2(nothing, STDERR_FILENO);
-    execve(argv[0], argv.data(), environment.data());
-    _exit(127);
-  }
-  if (child < 0) {
-    rerun.trouble = "o programa não pôde ser iniciado";
-    return rerun;
-  }
-  int status = 0;
-  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-  }
-  rerun.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  if (const auto redone = ReadWholeFile(scratch.File(kRedoneRecord)).bytes) {
-    Record record = ReadRecord(*redone);
-    if (!record.sections.empty() && record.sections.back().complete) {
-      rerun.section = std::move(record.sections.back());
-    }
-  }
-  return rerun;
-}
-
 std::string NameOf(const RecordedSection& section) {
   return "Seção " + std::to_string(section.number) + " (" +
          (section.kind.empty() ? std::string("?") : section.kind) + ", linha " +
          std::to_string(section.line) + ")";
 }
 
-// The line of one section, and whether it is the same again.
-bool ReplaySection(const RecordedSection& section, const ReplaySetup& setup, std::ostream& out) {
-  out << NameOf(section) << ": ";
-  if (!section.complete) {
-    out << "incompleta: falta a marca de fim da seção\n";
-    return false;
-  }
+// The verdict on one section: the rest of its line, and whether it is the same again.
+struct Verdict {
+  std::string said;
+  bool same = false;
+  bool given = false;
+};
+
+Verdict Differs(std::string said) { return {std::move(said), false, true}; }
+
+// Why a section cannot be run again; nothing when it can.
+std::optional<std::string> WhyNotReplayable(const RecordedSection& section) {
+  if (!section.complete) return "incompleta: falta a marca de fim da seção";
+  if (section.answers && section.abcFound) return std::nullopt;
+  const bool edited = DigestOfSection(section.text) != section.digest;
+  return std::string(edited ? "editada à mão (o SHA-256 da marca de fim não confere); " : "") +
+         "sem " + (section.answers ? "o `abc` inicial" : "as respostas") + ": não pode ser refeita";
+}
+
+// A section compared with the one its calculation wrote again (nothing when it wrote none).
+Verdict Judge(const RecordedSection& section, const RecordedSection* redone, int status,
+              const std::string& trouble) {
   const bool edited = DigestOfSection(section.text) != section.digest;
   const std::string editedNote =
       edited ? "editada à mão (o SHA-256 da marca de fim não confere); " : "";
-  if (!section.answers || !section.abcFound) {
-    out << editedNote << "sem " << (section.answers ? "o `abc` inicial" : "as respostas")
-        << ": não pode ser refeita\n";
-    return false;
+  if (!trouble.empty()) return Differs(editedNote + "não refeita: " + trouble);
+  if (redone == nullptr) {
+    return Differs(editedNote + "o cálculo não se completou ao ser refeito (status " +
+                   std::to_string(status) + ")");
   }
-  const Rerun rerun = RunAgain(section, setup);
-  if (!rerun.trouble.empty()) {
-    out << editedNote << "não refeita: " << rerun.trouble << "\n";
-    return false;
-  }
-  if (!rerun.section) {
-    out << editedNote << "o cálculo não se completou ao ser refeito (status " << rerun.status
-        << ")\n";
-    return false;
-  }
-  if (const auto difference = FirstDifference(section.text, rerun.section->text)) {
-    out << editedNote << "difere em " << *difference << "\n";
-    return false;
+  if (const auto difference = FirstDifference(section.text, redone->text)) {
+    return Differs(editedNote + "difere em " + *difference);
   }
   if (edited) {
-    out << "editada à mão (o SHA-256 da marca de fim não confere), embora o cálculo refeito dê "
-           "os mesmos valores\n";
-    return false;
+    return Differs(
+        "editada à mão (o SHA-256 da marca de fim não confere), embora o cálculo refeito dê os "
+        "mesmos valores");
   }
-  out << "igual\n";
-  return true;
+  return {"igual", true, true};
+}
+
+// One calculation of a session: the sections its one menu choice wrote. Option 2 writes a
+// section for each catchment of one choice, and each holds the answers from the choice on: a
+// section whose answers go on from the previous one's (more lines, the same ones first), with
+// the same abc, was written by the same calculation, which runs again once, from the last.
+struct Calculation {
+  std::vector<std::size_t> sections;  // in the record's list, in order
+};
+
+bool GoesOn(const RecordedSection& last, const RecordedSection& next) {
+  if (last.kind == kNetworkKind || next.kind == kNetworkKind || last.abc != next.abc) return false;
+  const std::vector<std::string>& before = *last.answers;
+  const std::vector<std::string>& after = *next.answers;
+  return after.size() > before.size() && std::equal(before.begin(), before.end(), after.begin());
 }
 
 // A line for each data table whose fingerprint differs from the one its session recorded.
@@ -262,6 +165,46 @@ bool SameTables(const RecordedSession& session, const ReplaySetup& setup, std::o
         << ", atual " << (now ? *now : "ausente") << ")\n";
   }
   return same;
+}
+
+// Every section of one session judged: its calculations run again, all in one run.
+void JudgeSession(const std::vector<RecordedSection>& sections,
+                  const std::vector<std::size_t>& session, const ReplaySetup& setup,
+                  std::vector<Verdict>& verdicts) {
+  std::vector<Calculation> calculations;
+  for (const std::size_t k : session) {
+    if (const auto why = WhyNotReplayable(sections[k])) {
+      verdicts[k] = Differs(*why);
+      continue;
+    }
+    if (calculations.empty() ||
+        !GoesOn(sections[calculations.back().sections.back()], sections[k])) {
+      calculations.emplace_back();
+    }
+    calculations.back().sections.push_back(k);
+  }
+  if (calculations.empty()) return;
+  std::vector<CalculationToRedo> toRedo;
+  for (const Calculation& calculation : calculations) {
+    const RecordedSection& last = sections[calculation.sections.back()];
+    toRedo.push_back({*last.answers, last.abc, last.kind == kNetworkKind});
+  }
+  const SessionRedone redone = RedoSession(toRedo, setup.tablesFolder, setup.runner);
+  // Each section is compared with the last one the run wrote before it had taken more answers
+  // than the section holds: the one those answers, and no more, would have written.
+  for (std::size_t c = 0; c < calculations.size(); ++c) {
+    const std::vector<RecordedSection>& written = redone.calculations[c].sections;
+    std::size_t next = 0;  // the first redone section not yet within the answers
+    for (const std::size_t k : calculations[c].sections) {
+      const std::size_t answers = sections[k].answers->size();
+      while (next < written.size() && written[next].answers &&
+             written[next].answers->size() <= answers) {
+        ++next;
+      }
+      verdicts[k] = Judge(sections[k], next > 0 ? &written[next - 1] : nullptr,
+                          redone.calculations[c].status, redone.trouble);
+    }
+  }
 }
 
 }  // namespace
@@ -282,8 +225,28 @@ int ReplayRecord(const std::string& path, const ReplaySetup& setup, std::ostream
   for (const RecordedSession& session : record.sessions) {
     same = SameTables(session, setup, out) && same;
   }
-  for (const RecordedSection& section : record.sections) {
-    same = ReplaySection(section, setup, out) && same;
+  out << std::flush;
+  // The sections by session, the sessions in the order their first sections stand.
+  std::vector<std::vector<std::size_t>> sessions;
+  std::vector<std::size_t> sessionOf(record.sessions.size() + 1, SIZE_MAX);
+  for (std::size_t k = 0; k < record.sections.size(); ++k) {
+    std::size_t& at = sessionOf[static_cast<std::size_t>(record.sections[k].session + 1)];
+    if (at == SIZE_MAX) {
+      at = sessions.size();
+      sessions.emplace_back();
+    }
+    sessions[at].push_back(k);
+  }
+  // Each section's line in the record's order, written as soon as it and those before it are
+  // judged.
+  std::vector<Verdict> verdicts(record.sections.size());
+  std::size_t written = 0;
+  for (const std::vector<std::size_t>& session : sessions) {
+    JudgeSession(record.sections, session, setup, verdicts);
+    for (; written < verdicts.size() && verdicts[written].given; ++written) {
+      out << NameOf(record.sections[written]) << ": " << verdicts[written].said << "\n";
+      same = verdicts[written].same && same;
+    }
     out << std::flush;
   }
   if (record.sections.empty()) out << "O memorial não tem cálculos registrados.\n";

@@ -1,10 +1,11 @@
 // Copyright 2026 The drenagem developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The replay of a record: every recorded calculation run again by the program itself, from its
-// recorded answers and starting abc, in a private scratch folder with the current data tables;
-// its new section compared with the recorded one. The working folder is not touched.
+// recorded answers and starting abc, with the current data tables, each session in one run
+// (record/session_rerun.h); each new section compared with the recorded one. The working folder
+// is not touched.
 //
-//   ReplaySetup       the program to run, the criteria file in force, the tables' folder
+//   ReplaySetup       what runs a calculation again, the tables' folder
 //   ReplayRecord      one line per section and per data table that changed; the status
 //   FirstDifference   the first field in which two sections' texts differ
 #pragma once
@@ -13,9 +14,10 @@
 #include <ostream>
 #include <string>
 
+#include "record/session_rerun.h"
+
 struct ReplaySetup {
-  std::string program;       // the program's own executable
-  std::string criteriaFile;  // absolute; empty: the defaults
+  CalculationRunner runner;  // one calculation run again, under the criteria in force
   std::string tablesFolder;  // where the current data tables are (the working folder)
 };
 

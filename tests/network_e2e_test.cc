@@ -41,16 +41,22 @@ const std::string kLine =
     "T4,T5,40000,0.3,400,3,8,200,0.016,T,0.003,0.6\n"
     "T5,,,,,,,180,0.013,G,0.006,1.5\n";
 
+// The header of kLine.
+const std::string kHeader =
+    "trecho,jusante,area_m2,c,distancia_m,declividade_pct,desnivel_m,comprimento_m,n,sistema,"
+    "declividade_m_m,dimensao_m\n";
+
 // The same table as a spreadsheet in a Portuguese locale saves it: a byte order mark, ";",
-// decimal commas, CRLF, the header in capitals and in another order, a name in quotes.
+// decimal commas, CRLF, the header in capitals and in another order, a name in quotes, and
+// the empty columns with no name that it adds after the last one used (";;").
 const std::string kLineSpreadsheet =
     "\xEF\xBB\xBFTRECHO;Jusante;Sistema;Comprimento_m;N;Declividade_m_m;Dimensao_m;Area_m2;C;"
-    "Distancia_m;Declividade_pct;Desnivel_m\r\n"
-    "\"T1\";T3;G;100;0,013;0,005;;50000;0,9;200;1;\r\n"
-    "T2;T3;R;120;0,015;0,004;0,8;20000;0,5;300;1,5;4\r\n"
-    "T3;T5;G;150;0,013;0,005;;30000;0,8;150;2;\r\n"
-    "T4;T5;T;200;0,016;0,003;0,6;40000;0,3;400;3;8\r\n"
-    "T5;;G;180;0,013;0,006;1,5;;;;;\r\n";
+    "Distancia_m;Declividade_pct;Desnivel_m;;\r\n"
+    "\"T1\";T3;G;100;0,013;0,005;;50000;0,9;200;1;;;\r\n"
+    "T2;T3;R;120;0,015;0,004;0,8;20000;0,5;300;1,5;4;;\r\n"
+    "T3;T5;G;150;0,013;0,005;;30000;0,8;150;2;;;\r\n"
+    "T4;T5;T;200;0,016;0,003;0,6;40000;0,3;400;3;8;;\r\n"
+    "T5;;G;180;0,013;0,006;1,5;;;;;;;\r\n";
 
 // What a run of --rede gave: its status, standard output and standard error apart.
 struct NetworkRun {
@@ -153,16 +159,16 @@ TEST(NetworkTable, EveryFigureIsWhatOptionsTwoAndThreePrint) {
   EXPECT_EQ(run.err, "");
   const auto rows = RowsOf(run.out);
   ASSERT_EQ(rows.size(), 5u);
-  // upstream to downstream: the three heads in the table's order, then the junctions
+  // in the table's order, though T4 is sized before T3
   std::vector<std::string> order;
   for (const auto& row : rows) order.push_back(row.at("trecho"));
-  EXPECT_EQ(order, (std::vector<std::string>{"T1", "T2", "T4", "T3", "T5"}));
+  EXPECT_EQ(order, (std::vector<std::string>{"T1", "T2", "T3", "T4", "T5"}));
 
   // the contributions each reach receives, in full, as the program computes them
   const Network network = ReadNetwork("rede.csv", ReadCsvTable("rede.csv", kLine));
   const std::vector<double> catalog(std::begin(kStandardDiameters), std::end(kStandardDiameters));
-  const std::vector<SizedReach> sized =
-      SizeNetwork(network, kConstants, catalog, NetworkChecks(DefaultCriteria()));
+  const std::vector<SizedReach> sized = SizeNetwork(network, kConstants, catalog, DefaultCriteria(),
+                                                    NetworkChecks(DefaultCriteria()));
 
   for (const auto& row : rows) {
     SCOPED_TRACE(row.at("trecho"));
@@ -232,8 +238,8 @@ TEST(NetworkTable, CriticalContributionAndGalleriesThatNeverNarrow) {
 }
 
 // The table as a Portuguese spreadsheet writes it gives the same figures, written back with
-// its separator and decimal comma; the input columns come back in the usual order. A table
-// with ";" whose numbers have decimal points gets its points back.
+// its separator and decimal comma; the input columns come back in the usual order, the empty
+// columns with no name left out.
 TEST(NetworkTable, SemicolonsAndDecimalCommasGiveTheSameFigures) {
   const NetworkRun plain = RunNetworkTable(kLine);
   const NetworkRun spreadsheet = RunNetworkTable(kLineSpreadsheet);
@@ -241,21 +247,108 @@ TEST(NetworkTable, SemicolonsAndDecimalCommasGiveTheSameFigures) {
   ASSERT_EQ(spreadsheet.status, 0) << spreadsheet.err;
   std::string expected;
   for (char c : plain.out) expected += c == ',' ? ';' : c == '.' ? ',' : c;
-  // the fields echoed as written: the header's names are the usual ones, the quotes read
-  const auto rows = RowsOf(spreadsheet.out);
-  ASSERT_EQ(rows.size(), 5u);
-  EXPECT_EQ(spreadsheet.out.substr(spreadsheet.out.find("\r\n")),
-            expected.substr(expected.find("\r\n")));
-  EXPECT_EQ(spreadsheet.out.substr(0, spreadsheet.out.find("\r\n")),
-            expected.substr(0, expected.find("\r\n")));
-  // ";" with decimal points only: the points stay
-  std::string semicolons = kLine;
-  std::replace(semicolons.begin(), semicolons.end(), ',', ';');
-  const NetworkRun points = RunNetworkTable(semicolons);
-  ASSERT_EQ(points.status, 0) << points.err;
-  std::string pointsExpected = plain.out;
-  std::replace(pointsExpected.begin(), pointsExpected.end(), ',', ';');
-  EXPECT_EQ(points.out, pointsExpected);
+  EXPECT_EQ(spreadsheet.out, expected);
+}
+
+// One decimal mark per table: a cell with the other one is refused where it stands, never read
+// as another number (a thousands separator in a ";" table read as a decimal point made 15.000
+// m2 a catchment of 15 m2). Columns counted by hand.
+TEST(NetworkTable, EachNumberHasTheDecimalMarkOfItsTable) {
+  const std::string header =
+      "trecho;jusante;area_m2;c;distancia_m;declividade_pct;desnivel_m;comprimento_m;n;sistema;"
+      "declividade_m_m;dimensao_m\n";
+  const std::string commas =
+      " com o separador \";\" o decimal e a virgula (0,46) e os milhares nao se separam (15000)";
+  const std::string points =
+      " com o separador \",\" o decimal e o ponto (0.46) e os milhares nao se separam (15000)";
+  const struct {
+    std::string table;
+    std::string line;
+  } cases[] = {
+      {header + "T1;;15.000;0,9;200;1;;100;0,013;G;0,005;\n",
+       "rede.csv:2:5: ponto em \"15.000\" (area_m2):" + commas},
+      {header + "T1;;50000;0.46;200;1;;100;0,013;G;0,005;\n",
+       "rede.csv:2:11: ponto em \"0.46\" (c):" + commas},
+      {header + "T1;;1.234,5;0,9;200;1;;100;0,013;G;0,005;\n",
+       "rede.csv:2:5: ponto em \"1.234,5\" (area_m2):" + commas},
+      {header + "T1;;50000;0,9;200;1;;100;0,013;G;0,005;0,6,5\n",
+       "rede.csv:2:40: numero invalido \"0,6,5\" em dimensao_m:" + commas},
+      {kHeader + "T1,,50000,0.9,200,1,,100,\"1,5\",G,0.005,\n",
+       "rede.csv:2:26: virgula em \"1,5\" (n):" + points},
+      {kHeader + "T1,,50000,0.9,200,1,,1OO,0.013,G,0.005,\n",
+       "rede.csv:2:22: numero invalido \"1OO\" em comprimento_m:" + points},
+  };
+  for (const auto& cell : cases) {
+    SCOPED_TRACE(cell.table);
+    const NetworkRun run = RunNetworkTable(cell.table);
+    EXPECT_EQ(run.status, 13);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, cell.line + "\n");
+  }
+}
+
+// Values that no engineer means are refused as out of range, each naming its column and the
+// likely mistake: a slope in %, a dimension in mm or cm, a fill limit as a fraction, figures
+// past the bounds of a catchment or a reach (1e300, the smallest double), a reach without flow.
+// Columns counted by hand.
+TEST(NetworkTable, ValuesThatCannotBeMeantAreRefusedWithTheLikelyMistake) {
+  const std::string row = "T1,,50000,0.9,200,1,,100,0.013,G,0.005,\n";
+  const struct {
+    std::string row;
+    std::string line;
+    std::map<std::string, std::string> files = {};
+    int status = 18;
+  } cases[] = {
+      {"T1,,50000,0.9,200,1,,100,0.013,G,0.5,\n",
+       "rede.csv:2:34: declividade_m_m = 0.5 parece ser %: a declividade do trecho e em m/m, no "
+       "maximo 0.3 (30 %)"},
+      {"T1,,50000,0.9,200,1,,100,0.013,G,0.005,1200\n",
+       "rede.csv:2:40: dimensao_m = 1200 parece ser mm: o diametro da galeria e em metros, no "
+       "maximo 10 m"},
+      {"T1,,50000,0.9,200,1,,100,0.013,R,0.005,50\n",
+       "rede.csv:2:40: dimensao_m = 50 parece ser cm: a base da vala e em metros, no maximo 10 m"},
+      {row,
+       "DIAMETROS.TXT:1:5: 600 parece ser mm: o diametro e em metros, no maximo 10 m",
+       {{"DIAMETROS.TXT", "0.3 600\n"}}},
+      {row,
+       "drenagem: CRITERIOS.toml, linha 2, coluna 21: \"galeria.enchimento_maximo\" e em % do "
+       "diametro: um valor ate 1 parece ser uma fracao (escreva 85 para 85 %, nao 0.85).",
+       {{"CRITERIOS.toml", "[galeria]\nenchimento_maximo = 0.8\n"}},
+       211},
+      {"T1,,1e300,0.9,200,1,,100,0.013,G,0.005,\n",
+       "rede.csv:2:5: a area da bacia e em m2 e passa de 100000000 m2 (10000 ha), maior que um "
+       "aeroporto inteiro (area_m2 = 1e300)"},
+      {"T1,,50000,0.9,20000,1,30,100,0.013,G,0.005,\n",
+       "rede.csv:2:15: a distancia D e em metros e passa de 10000 m (distancia_m = 20000)"},
+      {"T1,,50000,0.9,200,300,,100,0.013,G,0.005,\n",
+       "rede.csv:2:19: a declividade S da bacia e em % e passa de 100 % (45 graus) "
+       "(declividade_pct = 300)"},
+      {"T1,,50000,0.9,300,1,1e300,100,0.013,G,0.005,\n",
+       "rede.csv:2:21: o desnivel H passa da distancia D = 300 m ao longo da qual e medido "
+       "(desnivel_m = 1e300)"},
+      {"T1,,50000,0.9,200,1,,1e300,0.013,G,0.005,\n",
+       "rede.csv:2:22: o comprimento L do trecho e em metros e passa de 10000 m (comprimento_m = "
+       "1e300)"},
+      {"T1,,50000,0.9,200,1,,100,4.9e-324,G,0.005,\n",
+       "rede.csv:2:26: o coeficiente de Manning n vai de 0.005 a 0.200, e o da tabela da opcao 3 "
+       "de 0.010 a 0.100 (n = 4.9e-324)"},
+      {"T1,,50000,0,200,1,,100,0.013,G,0.005,\n",
+       "rede.csv:2:11: trecho \"T1\": a vazao de projeto seria zero: a bacia tem c = 0 (nada "
+       "escoa) e nenhum trecho chega a ele; um trecho sem vazao nao se dimensiona"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    const NetworkRun run = RunNetworkTable(kHeader + c.row, kAbc, c.files);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, c.line + "\n");
+  }
+  // a value at each bound is sized (and its checks fail: 99 km2, 7.25 m/s)
+  const NetworkRun near =
+      RunNetworkTable(kHeader + "T1,,99000000,0.9,10000,100,10000,10000,0.2,R,0.3,10\n" +
+                      "T2,T1,50000,0.9,200,1,200,100,0.005,G,0.005,\n");
+  EXPECT_EQ(near.status, 10) << near.err;
+  EXPECT_EQ(near.err, "");
 }
 
 // A reach whose velocity is below 0.60 m/s is written with the others, the check it fails in
@@ -343,16 +436,12 @@ struct FaultCase {
   std::string abc = kAbc;
 };
 
-const std::string kHeader =
-    "trecho,jusante,area_m2,c,distancia_m,declividade_pct,desnivel_m,comprimento_m,n,sistema,"
-    "declividade_m_m,dimensao_m\n";
-
 // Places are counted by hand in the tables (columns are characters, from 1). The flow of T1,
 // 1.7225 m3/s, its minimum diameter 0.9947 m and the largest flow of a 0.5 m pipe with a free
 // surface, 0.2872 m3/s (at 93.8 % depth), were checked in python3 with mpmath; so was the
 // minimum diameter 0.9858 m of the 1.6815 m3/s that T1, in a 1.5 m pipe, passes on to T2.
 const FaultCase kFaults[] = {
-    {"no file", "", 11, "rede.csv: o arquivo nao pode ser lido: arquivo nao encontrado"},
+    {"no file", "", 11, "rede.csv:1:1: o arquivo nao pode ser lido: arquivo nao encontrado"},
     {"not UTF-8",
      kHeader + "Pra\xE7"
                "a,,50000,0.9,200,1,,100,0.013,G,0.005,\n",
@@ -360,20 +449,24 @@ const FaultCase kFaults[] = {
     {"quote in a field", kHeader + "T1,,50000,0.9,2\"00,1,,100,0.013,G,0.005,\n", 11,
      "rede.csv:2:16: aspas fora de lugar: um campo com aspas deve comecar e terminar com elas, "
      "e as aspas dentro dele se escrevem dobradas (\"\")"},
-    {"header only", kHeader, 11, "rede.csv: a tabela nao tem nenhum trecho"},
+    {"header only", kHeader, 11, "rede.csv:1:1: a tabela nao tem nenhum trecho"},
     {"missing column", "trecho,jusante\nT1,\n", 12,
      "rede.csv:1:1: falta a coluna \"area_m2\" no cabecalho"},
     {"unknown column", "trecho,jusante,vazao\nT1,,1\n", 12,
      "rede.csv:1:16: coluna desconhecida \"vazao\" (as colunas sao trecho, jusante, area_m2, c, "
      "distancia_m, declividade_pct, desnivel_m, comprimento_m, n, sistema, declividade_m_m, "
-     "dimensao_m)"},
+     "dimensao_m, revestimento, talude)"},
     {"short row", kHeader + "T1,,50000,0.9,200,1,,100,0.013,G,0.005\n", 12,
      "rede.csv:2:1: a linha tem 11 campos e o cabecalho 12"},
     {"decimal comma with commas", kHeader + "T1,,50000,0.9,200,1,,100,0,013,G,0.005,\n", 12,
      "rede.csv:2:1: a linha tem 13 campos e o cabecalho 12"},
-    {"malformed number", kHeader + "T1,,50000,0.9,200,1,,1OO,0.013,G,0.005,\n", 13,
-     "rede.csv:2:22: numero invalido \"1OO\" em comprimento_m (com o separador \",\" o decimal "
-     "e o ponto)"},
+    {"value in a column with no name",
+     kHeader.substr(0, kHeader.size() - 1) + ",\nT1,,50000,0.9,200,1,,100,0.013,G,0.005,,x\n", 12,
+     "rede.csv:2:41: valor \"x\" numa coluna sem nome no cabecalho"},
+    {"a field of a million characters, cut in the message",
+     kHeader + "T1,,50000,0.9,200,1,,100,0.013," + std::string(1000000, 'X') + ",0.005,\n", 13,
+     "rede.csv:2:32: sistema desconhecido \"" + std::string(40, 'X') +
+         "...\": escreva G (galeria circular), R (vala retangular) ou T (vala trapezoidal)"},
     {"unknown section", kHeader + "T1,,50000,0.9,200,1,,100,0.013,X,0.005,\n", 13,
      "rede.csv:2:32: sistema desconhecido \"X\": escreva G (galeria circular), R (vala "
      "retangular) ou T (vala trapezoidal)"},
@@ -397,7 +490,7 @@ const FaultCase kFaults[] = {
      kHeader +
          "T0,T1,50000,0.9,200,1,,100,0.013,G,0.005,\nT1,T2,50000,0.9,200,1,,100,0.013,G,0.005,\n"
          "T2,T1,50000,0.9,200,1,,100,0.013,G,0.005,\n",
-     16, "rede.csv:3:4: ciclo: os trechos T1 -> T2 -> T1 correm uns para os outros"},
+     16, "rede.csv:3:4: ciclo: os 2 trechos T1 -> T2 -> T1 correm uns para os outros"},
     {"no diameter large enough",
      kHeader + "T1,,50000,0.9,200,1,,100,0.013,G,0.005,\n",
      17,
@@ -432,14 +525,15 @@ const FaultCase kFaults[] = {
     {"no abc",
      kHeader + "T1,,50000,0.9,200,1,,100,0.013,G,0.005,\n",
      19,
-     "abc: as constantes A, B e C nao puderam ser lidas (Runtime error 002 at C98F:0011.): "
+     "abc:1:1: as constantes A, B e C nao puderam ser lidas (Runtime error 002 at C98F:0011.): "
      "calcule-as pela opcao 1 ou entre com elas na opcao 2 ou 3",
      {},
      ""},
     {"abc cut short",
      kHeader + "T1,,50000,0.9,200,1,,100,0.013,G,0.005,\n",
      19,
-     "abc: o arquivo das constantes A, B e C esta incompleto (cortado ou esvaziado): calcule-as "
+     "abc:1:1: o arquivo das constantes A, B e C esta incompleto (cortado ou esvaziado): "
+     "calcule-as "
      "pela opcao 1 ou entre com elas na opcao 2 ou 3",
      {},
      "  60.0000\r\n  -0.8000\r\n"},

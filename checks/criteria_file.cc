@@ -83,10 +83,18 @@ CriteriaReading ParseCriteria(std::string_view text, const std::string& file) {
                       "chave desconhecida " + Quoted(tableKey.str(), key.str()));
       }
       std::optional<double> value;
-      if (const auto* real = node.as_floating_point()) value = real->get();
-      if (const auto* integer = node.as_integer()) value = static_cast<double>(integer->get());
-      if (const auto problem = ValueProblem(*row, value)) {
-        return Failed(file, node.source(), *problem);
+      if (row->kind == CriterionKind::kRule) {
+        if (const auto* yes = node.as_boolean()) value = yes->get() ? 1 : 0;
+        if (!value) {
+          return Failed(file, node.source(),
+                        Quoted(row->table, row->key) + " deve ser true ou false");
+        }
+      } else {
+        if (const auto* real = node.as_floating_point()) value = real->get();
+        if (const auto* integer = node.as_integer()) value = static_cast<double>(integer->get());
+        if (const auto problem = ValueProblem(*row, value)) {
+          return Failed(file, node.source(), *problem);
+        }
       }
       if (row->criterion == Criterion::kUnstableFroudeTo) unstableTo = node.source();
       criteria.Set(row->criterion, {*value, {file, static_cast<int>(node.source().begin.line)}});

@@ -42,14 +42,15 @@ RainfallConstants ConstantsOfWorkingFolder() {
 }  // namespace
 
 int RunNetwork(const std::string& file, std::ostream& out, std::ostream& err,
-               const ReachChecks& checks, Memorial* record) {
+               const DesignCriteria& criteria, Memorial* record) {
   bool failsCheck = false;
   try {
     const std::string text = ReadTableFile(file);
     const Network network = ReadNetwork(file, ReadCsvTable(file, text));
     const RainfallConstants constants = ConstantsOfWorkingFolder();
     const std::vector<double> catalog = LoadPipeCatalog();
-    const std::vector<SizedReach> sized = SizeNetwork(network, constants, catalog, checks);
+    const std::vector<SizedReach> sized =
+        SizeNetwork(network, constants, catalog, criteria, NetworkChecks(criteria));
     failsCheck = std::any_of(sized.begin(), sized.end(),
                              [](const SizedReach& reach) { return !reach.failedChecks.empty(); });
     // Nothing can fail from here on but the writes: the table is written as it is formatted.
@@ -57,7 +58,7 @@ int RunNetwork(const std::string& file, std::ostream& out, std::ostream& err,
     out.flush();
     if (record && out) {
       record->CalculationRecorded(TableLines(text), [&](const SectionFrame& frame) {
-        return NetworkSection(frame, network, sized, constants);
+        return NetworkSection(frame, network, sized, constants, criteria);
       });
     }
   } catch (const NetworkError& error) {

@@ -45,8 +45,7 @@ int RunNetwork(const std::string& file, std::ostream& out, std::ostream& err,
                const DesignCriteria& criteria, Memorial* record) {
   bool failsCheck = false;
   try {
-    const std::string text = ReadTableFile(file);
-    const Network network = ReadNetwork(file, ReadCsvTable(file, text));
+    const Network network = ReadNetwork(file, ReadTableFile(file));
     const RainfallConstants constants = ConstantsOfWorkingFolder();
     const std::vector<double> catalog = LoadPipeCatalog();
     const std::vector<SizedReach> sized =
@@ -57,7 +56,7 @@ int RunNetwork(const std::string& file, std::ostream& out, std::ostream& err,
     WriteNetworkTable(network, sized, out);
     out.flush();
     if (record && out) {
-      record->CalculationRecorded(TableLines(text), [&](const SectionFrame& frame) {
+      record->CalculationRecorded(TableLines(network.text), [&](const SectionFrame& frame) {
         return NetworkSection(frame, network, sized, constants, criteria);
       });
     }

@@ -46,7 +46,8 @@ int Replay(const std::string& record, const CriteriaInForce& criteria) {
   const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
   const std::string program = length > 0 ? std::string(self, static_cast<std::size_t>(length))
                                          : std::string("/proc/self/exe");
-  const ReplaySetup setup{program, criteria.file.empty() ? "" : FullName(criteria.file), "."};
+  const ReplaySetup setup{program, criteria.file.empty() ? "" : FullName(criteria.file), ".",
+                          EntriesOf(*criteria.reading.criteria)};
   return ReplayRecord(record, setup, std::cout, std::cerr);
 }
 
@@ -96,7 +97,8 @@ int main(int argc, char* argv[]) {
   int refused = 0;
   std::optional<Memorial> memorial =
       options->memorial ? OpenMemorial({*options->memorial, ProgramVersion(),
-                                        *criteria->reading.criteria, criteria->file},
+                                        *criteria->reading.criteria, criteria->file,
+                                        criteria->bytes},
                                        refused)
                         : std::nullopt;
   if (options->memorial && !memorial) return refused;

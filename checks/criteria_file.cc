@@ -4,6 +4,7 @@
 #include "checks/criteria_file.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 
 #include <toml++/toml.h>
@@ -100,7 +101,7 @@ CriteriaReading ParseCriteria(std::string_view text, const std::string& file) {
   return {criteria, std::nullopt};
 }
 
-CriteriaReading ReadCriteriaFile(const std::string& path) {
+CriteriaReading ReadCriteriaFile(const std::string& path, std::string* bytes) {
   const auto unreadable = [&path](int err) {
     return CriteriaReading{std::nullopt,
                            CriteriaFileError{path, 0, 0,
@@ -109,6 +110,7 @@ CriteriaReading ReadCriteriaFile(const std::string& path) {
   };
   const WholeFile file = ReadWholeFile(path);
   if (!file.bytes) return unreadable(file.err == 0 ? EISDIR : file.err);  // not a file: EISDIR
+  if (bytes != nullptr) *bytes = *file.bytes;
   return ParseCriteria(*file.bytes, path);
 }
 
@@ -118,4 +120,14 @@ std::string CriteriaErrorLine(const CriteriaFileError& error) {
     line += ", linha " + std::to_string(error.line) + ", coluna " + std::to_string(error.column);
   }
   return line + ": " + error.what + ".\n";
+}
+
+std::string CriterionValueText(const Limit& limit) {
+  char text[1100];  // the longest fixed form of a double: 309 digits, or 1074 decimals
+  const auto [end, failed] =
+      std::to_chars(text, text + sizeof text, limit.value, std::chars_format::fixed);
+  if (failed != std::errc()) return "nan";  // a limit is finite: never here
+  std::string value(text, end);
+  if (value.find('.') == std::string::npos) value += ".0";  // a TOML float, not an integer
+  return value;
 }

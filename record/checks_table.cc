@@ -1,6 +1,7 @@
 // Copyright 2026 The drenagem developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The design checks of a result as a table: criterion, value, limit, its origin, verdict.
+#include "record/criteria_record.h"
 #include "record/markdown.h"
 #include "record/sections.h"
 
@@ -33,11 +34,6 @@ std::string LimitText(const DesignCheck& check, std::string_view unit) {
       return "fora de " + AsTyped(check.limit, 2) + " a " + AsTyped(check.upper, 2);
   }
   return "";
-}
-
-std::string OriginText(const LimitOrigin& origin) {
-  if (origin.IsDefault()) return "padrão do programa";
-  return CodeSpan(origin.file) + ", linha " + std::to_string(origin.line);
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ struct MemorialSetup {
   std::string version;
   DesignCriteria criteria;
   std::string criteriaFile;  // empty: the defaults
+  std::string criteriaBytes;  // the criteria file's, as read
 };
 
 class Memorial : public CalculationLog, public AnswerTap {
@@ -48,12 +49,11 @@ class Memorial : public CalculationLog, public AnswerTap {
   // Writes text whole and flushed; a failure is said on standard error and stops the program
   // with kExitRecordWriteFailed (a ProgramStop that leaves the screen as it is).
   void Append(const std::string& text);
-  SectionFrame NextFrame();
-  void AppendSection(const SectionFrame& frame, const std::string& text);
+  // The section writer gives for the next number, written with its end marker.
+  void AppendSection(const std::function<std::string(const SectionFrame&)>& writer);
 
   RecordFile file_;
   MemorialSetup setup_;
-  int sections_ = 0;                  // the number of the last section in the file
   std::vector<std::string> answers_;  // since the menu choice
   std::string partial_;               // a line taken in parts, so far
   std::optional<std::string> abcAtStart_;

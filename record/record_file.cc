@@ -3,6 +3,7 @@
 #include "record/record_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -62,9 +63,15 @@ std::optional<RecordFile> RecordFile::Open(const std::string& path, std::string_
     return std::nullopt;
   }
   fcntl(fd, F_SETFL, O_APPEND);  // blocking again
+  return RecordFile(fd, std::string(start));
+}
+
+RecordFile::Contents RecordFile::Now() const {
   Contents before;
-  if (S_ISREG(status.st_mode) && status.st_size > 0) {
+  struct stat status {};
+  if (fstat(fd_, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
     before.empty = false;
+    const std::string_view start = start_;
     // Parts read from the end back, kept in tail, until a line beginning with start is in it.
     constexpr off_t kPart = 65536;
     std::string tail;
@@ -75,7 +82,7 @@ std::optional<RecordFile> RecordFile::Open(const std::string& path, std::string_
       from -= size;
       std::string part(static_cast<std::size_t>(size), '\0');
       ssize_t got = 0;
-      do got = pread(fd, part.data(), part.size(), from);
+      do got = pread(fd_, part.data(), part.size(), from);
       while (got < 0 && errno == EINTR);
       if (got != size) break;
       if (first) before.lastLineEnded = part.back() == '\n';
@@ -98,10 +105,22 @@ std::optional<RecordFile> RecordFile::Open(const std::string& path, std::string_
       break;
     }
   }
-  return RecordFile(fd, before);
+  return before;
 }
 
-RecordFile::RecordFile(RecordFile&& other) noexcept : fd_(other.fd_), before_(other.before_) {
+RecordFile::Hold::Hold(int fd) : fd_(fd) {
+  int taken = 0;
+  do taken = flock(fd_, LOCK_EX);
+  while (taken != 0 && errno == EINTR);
+  if (taken != 0) fd_ = -1;  // a file that takes no lock: nobody else can hold it either
+}
+
+RecordFile::Hold::~Hold() {
+  if (fd_ >= 0) flock(fd_, LOCK_UN);
+}
+
+RecordFile::RecordFile(RecordFile&& other) noexcept
+    : fd_(other.fd_), start_(std::move(other.start_)) {
   other.fd_ = -1;
 }
 

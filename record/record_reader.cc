@@ -80,7 +80,9 @@ void ReadHeading(std::string_view line, RecordedSection& section) {
   constexpr std::string_view kDot = " · ";
   if (line.substr(k).starts_with(kDash)) {
     const std::string_view rest = line.substr(k + kDash.size());
-    section.kind = std::string(rest.substr(0, rest.find(kDot)));
+    const std::size_t dot = rest.find(kDot);
+    section.kind = std::string(rest.substr(0, dot));
+    if (dot != std::string_view::npos) section.time = std::string(rest.substr(dot + kDot.size()));
   }
 }
 
@@ -107,7 +109,7 @@ bool IsStructure(std::string_view line) {
 // the section was cut there (no typed line can carry its own section's SHA-256).
 bool EndsWholeLater(std::string text, const std::vector<std::string>& lines, std::size_t k) {
   for (; k < lines.size(); ++k) {
-    if (lines[k].starts_with(kSectionEndStart) && DigestOfEnd(lines[k]) == DigestOfSection(text)) {
+    if (lines[k].starts_with(kSectionEndStart) && MarkerFits(text, DigestOfEnd(lines[k]))) {
       return true;
     }
     text += lines[k] + "\n";
@@ -122,6 +124,7 @@ Record ReadRecord(const std::string& text) {
   const std::vector<std::string> lines = LinesOf(text);
   std::optional<RecordedSection> open;
   bool inHeader = false;
+  bool inCriteria = false;  // the header's table of criteria
   const auto close = [&](bool complete, std::string digest) {
     if (!open) return;
     open->complete = complete;
@@ -147,19 +150,25 @@ Record ReadRecord(const std::string& text) {
       open->text += line + "\n";  // typed, inside the block
     } else if (line.starts_with(kSessionHeading)) {
       close(false, "");
-      record.sessions.push_back({number, line.substr(kSessionHeading.size()), {}});
+      record.sessions.push_back({number, line.substr(kSessionHeading.size()), {}, {}});
       inHeader = true;
+      inCriteria = false;
     } else if (line.starts_with(kSectionHeading)) {
       close(false, "");
       inHeader = false;
       open.emplace();
       open->line = number;
+      open->session = static_cast<int>(record.sessions.size()) - 1;
       ReadHeading(line, *open);
       open->text = line + "\n";
     } else if (line.starts_with(kSectionEndStart) && open) {
       close(true, DigestOfEnd(line));
     } else if (open) {
       open->text += line + "\n";
+    } else if (inHeader && line == kCriteriaHeading) {
+      inCriteria = true;
+    } else if (inHeader && inCriteria) {
+      if (const auto entry = ReadCriterionRow(line)) record.sessions.back().criteria.push_back(*entry);
     } else if (inHeader) {
       if (const auto file = FingerprintRow(line)) record.sessions.back().files.push_back(*file);
     }

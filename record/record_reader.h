@@ -12,18 +12,23 @@
 #include <string>
 #include <vector>
 
+#include "record/criteria_record.h"
 #include "record/sections.h"
 
 struct RecordedSession {
   int line = 0;  // of its heading, from 1
   std::string time;
   std::vector<FileFingerprint> files;
+  // The criteria its header lists (none in a record of 1.1.0 or earlier, which lists none).
+  std::vector<CriterionEntry> criteria;
 };
 
 struct RecordedSection {
   int line = 0;           // of its heading, from 1
+  int session = -1;       // the index of the session whose header comes before it
   int number = 0;         // as its heading gives it
   std::string kind;       // "Bacia", ...
+  std::string time;       // as its heading gives it
   std::string text;       // from its heading to its end marker, the marker not included
   bool complete = false;  // the end marker was found
   std::string digest;     // as the end marker gives it

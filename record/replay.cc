@@ -218,7 +218,7 @@ bool ReplaySection(const RecordedSection& section, const ReplaySetup& setup, std
     out << "incompleta: falta a marca de fim da seção\n";
     return false;
   }
-  const bool edited = DigestOfSection(section.text) != section.digest;
+  const bool edited = !MarkerFits(section.text, section.digest);
   const std::string editedNote =
       edited ? "editada à mão (o SHA-256 da marca de fim não confere); " : "";
   if (!section.answers || !section.abcFound) {

@@ -12,11 +12,15 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
+
+#include "record/criteria_record.h"
 
 struct ReplaySetup {
   std::string program;       // the program's own executable
   std::string criteriaFile;  // absolute; empty: the defaults
   std::string tablesFolder;  // where the current data tables are (the working folder)
+  std::vector<CriterionEntry> criteriaNow;  // the criteria in force where the replay runs
 };
 
 // kExitNormal when every section is the same again and every table has its recorded

@@ -48,13 +48,13 @@ std::string CrossSectionName(SectionKind section) {
   return "";
 }
 
-std::string DigestOfSection(const std::string& text) {
-  const std::size_t end = text.find('\n');
-  return Sha256Hex(end == std::string::npos ? std::string_view()
-                                            : std::string_view(text).substr(end + 1));
+std::string SectionEnd(int number, const std::string& text) {
+  return std::string(kSectionEndStart) + std::to_string(number) + " · sha256 " + Sha256Hex(text) +
+         " -->\n";
 }
 
-std::string SectionEnd(int number, const std::string& text) {
-  return std::string(kSectionEndStart) + std::to_string(number) + " · sha256 " +
-         DigestOfSection(text) + " -->\n";
+bool MarkerFits(const std::string& text, std::string_view digest) {
+  if (Sha256Hex(text) == digest) return true;
+  const std::size_t end = text.find('\n');
+  return end != std::string::npos && Sha256Hex(std::string_view(text).substr(end + 1)) == digest;
 }

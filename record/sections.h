@@ -33,6 +33,8 @@ struct SessionStart {
   std::string version;                 // "X.Y.Z"
   std::string folder;                  // the working folder
   std::string criteriaFile;            // empty: the program's defaults
+  std::string criteriaSha256;          // of the criteria file's bytes as read
+  DesignCriteria criteria;             // in force
   std::vector<FileFingerprint> files;  // the data tables and abc
 };
 
@@ -45,9 +47,17 @@ struct SectionFrame {
   std::optional<std::string> abcAtStart;  // abc's bytes when the calculation began
 };
 
-// The figure of the curve is in the file named figure, beside the record.
+// A figure beside the record: its file's name and the SHA-256 of its bytes, which the section
+// writes (so its marker covers them) and the replay checks the file against.
+struct FigureFile {
+  std::string name;
+  std::string sha256;
+};
+inline constexpr std::string_view kFigureDigestStart = "SHA-256 da figura: `";
+
+// The figure of the curve is in the file figure names, beside the record.
 std::string RainfallSection(const SectionFrame& frame, const RainfallDerivation& derivation,
-                            const std::string& figure);
+                            const FigureFile& figure);
 std::string CatchmentSection(const SectionFrame& frame, const CatchmentCalculation& catchment,
                              const DesignCriteria& criteria);
 std::string ReachSection(const SectionFrame& frame, const ReachSizing& reach,
@@ -59,7 +69,10 @@ std::string ChecksTable(const std::vector<DesignCheck>& checks);
 inline constexpr std::string_view kSectionHeading = "## Seção ";
 inline constexpr std::string_view kSectionEndStart = "<!-- fim da seção ";
 inline constexpr std::string_view kSessionHeading = "# Memorial de cálculo — sessão de ";
-// The SHA-256 of a section's text but its heading line (number and time): what replay compares.
-std::string DigestOfSection(const std::string& text);
-// "<!-- fim da seção N · sha256 HEX -->\n" for the section's text.
+// "<!-- fim da seção N · sha256 HEX -->\n": the SHA-256 of the section's whole text, its heading
+// included. It catches a slip of the hand, never a deliberate edit (anyone can compute it again):
+// the replay is what finds a changed figure or input.
 std::string SectionEnd(int number, const std::string& text);
+// Whether digest is that of a section's text: of the whole text, or (records written by 1.1.0
+// and earlier) of the text but its heading line.
+bool MarkerFits(const std::string& text, std::string_view digest);

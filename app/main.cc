@@ -96,11 +96,11 @@ int main(int argc, char* argv[]) {
   std::signal(SIGXFSZ, SIG_IGN);
   int refused = 0;
   std::optional<Memorial> memorial =
-      options->memorial ? OpenMemorial({*options->memorial, ProgramVersion(),
-                                        *criteria->reading.criteria, criteria->file,
-                                        criteria->bytes},
-                                       refused)
-                        : std::nullopt;
+      options->memorial
+          ? OpenMemorial({*options->memorial, ProgramVersion(), *criteria->reading.criteria,
+                          criteria->file, criteria->bytes},
+                         refused)
+          : std::nullopt;
   if (options->memorial && !memorial) return refused;
   if (options->network) {
     try {

@@ -127,9 +127,13 @@ std::optional<Memorial> OpenMemorial(MemorialSetup setup, int& status) {
     status = kExitRecordNotOpened;
     return std::nullopt;
   }
-  SessionStart start{RecordTime(),        setup.version,  WorkingFolder(),
-                     setup.criteriaFile,  setup.criteriaFile.empty() ? "" : Sha256Hex(setup.criteriaBytes),
-                     setup.criteria, {}};
+  SessionStart start{RecordTime(),
+                     setup.version,
+                     WorkingFolder(),
+                     setup.criteriaFile,
+                     setup.criteriaFile.empty() ? "" : Sha256Hex(setup.criteriaBytes),
+                     setup.criteria,
+                     {}};
   for (const char* name : kRecordedFiles) start.files.push_back({name, FileSha256(name)});
   const RecordFile::Hold turn = file->TakeTurn();
   // A record that does not end its last line (cut short) gets one, so that the header begins

@@ -27,7 +27,7 @@ struct MemorialSetup {
   std::string path;
   std::string version;
   DesignCriteria criteria;
-  std::string criteriaFile;  // empty: the defaults
+  std::string criteriaFile;   // empty: the defaults
   std::string criteriaBytes;  // the criteria file's, as read
 };
 

@@ -168,7 +168,8 @@ Record ReadRecord(const std::string& text) {
     } else if (inHeader && line == kCriteriaHeading) {
       inCriteria = true;
     } else if (inHeader && inCriteria) {
-      if (const auto entry = ReadCriterionRow(line)) record.sessions.back().criteria.push_back(*entry);
+      if (const auto entry = ReadCriterionRow(line))
+        record.sessions.back().criteria.push_back(*entry);
     } else if (inHeader) {
       if (const auto file = FingerprintRow(line)) record.sessions.back().files.push_back(*file);
     }

@@ -48,7 +48,8 @@ int RunNetwork(const std::string& file, std::ostream& out, std::ostream& err,
     const std::string text = ReadTableFile(file);
     const Network network = ReadNetwork(file, ReadCsvTable(file, text));
     const RainfallConstants constants = ConstantsOfWorkingFolder();
-    const std::vector<double> catalog = LoadPipeCatalog();
+    std::optional<std::string> catalogFile;
+    const std::vector<double> catalog = LoadPipeCatalog(&catalogFile);
     const std::vector<SizedReach> sized = SizeNetwork(network, constants, catalog, checks);
     failsCheck = std::any_of(sized.begin(), sized.end(),
                              [](const SizedReach& reach) { return !reach.failedChecks.empty(); });
@@ -57,7 +58,8 @@ int RunNetwork(const std::string& file, std::ostream& out, std::ostream& err,
     out.flush();
     if (record && out) {
       record->CalculationRecorded(TableLines(text), [&](const SectionFrame& frame) {
-        return NetworkSection(frame, network, sized, constants);
+        return NetworkSection(frame, network, sized, constants,
+                              {record->Criteria(), catalog, catalogFile});
       });
     }
   } catch (const NetworkError& error) {

@@ -36,18 +36,34 @@ std::string LimitText(const DesignCheck& check, std::string_view unit) {
   return "";
 }
 
+// The cells of one check: criterion, value, limit, origin, verdict.
+std::vector<std::string> CheckCells(const DesignCheck& check) {
+  const CriterionWords& words = kWords[static_cast<int>(check.criterion)];
+  const std::string value = (words.unit.empty() ? "Fr = " : "") +
+                            Fixed(check.value, words.decimals) + std::string(words.unit);
+  return {std::string(words.name), value, LimitText(check, words.unit), OriginText(check.origin),
+          check.met ? std::string("atende") : "**NÃO ATENDE** (" + std::string(words.failed) + ")"};
+}
+
 }  // namespace
 
 std::string ChecksTable(const std::vector<DesignCheck>& checks) {
   std::string text = TableRow({"Critério", "Valor", "Limite", "Origem do limite", "Situação"});
   text += TableRow({"---", "--:", "--:", "---", "---"});
-  for (const DesignCheck& check : checks) {
-    const CriterionWords& words = kWords[static_cast<int>(check.criterion)];
-    const std::string value = (words.unit.empty() ? "Fr = " : "") +
-                              Fixed(check.value, words.decimals) + std::string(words.unit);
-    text += TableRow(
-        {words.name, value, LimitText(check, words.unit), OriginText(check.origin),
-         check.met ? std::string("atende") : "**NÃO ATENDE** (" + std::string(words.failed) + ")"});
+  for (const DesignCheck& check : checks) text += TableRow(CheckCells(check));
+  return text + "\n";
+}
+
+std::string ChecksTable(const std::vector<NamedChecks>& results, std::string_view nameHeading) {
+  std::string text =
+      TableRow({nameHeading, "Critério", "Valor", "Limite", "Origem do limite", "Situação"});
+  text += TableRow({"---", "---", "--:", "--:", "---", "---"});
+  for (const NamedChecks& result : results) {
+    for (const DesignCheck& check : result.checks) {
+      std::vector<std::string> cells = CheckCells(check);
+      cells.insert(cells.begin(), result.name);
+      text += TableRow(cells);
+    }
   }
   return text + "\n";
 }

@@ -44,6 +44,8 @@ class Memorial : public CalculationLog, public AnswerTap {
   // input lines stand for the answers, and writer gives its section's text for its frame.
   void CalculationRecorded(std::vector<std::string> inputLines,
                            const std::function<std::string(const SectionFrame&)>& writer);
+  // The criteria the sections' design checks are under.
+  const DesignCriteria& Criteria() const { return setup_.criteria; }
 
  private:
   // Writes text whole and flushed; a failure is said on standard error and stops the program

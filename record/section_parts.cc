@@ -32,11 +32,13 @@ std::string AnswersAndStart(const SectionFrame& frame) {
   std::string text = std::string(kAnswersHeading) + "\n\n" + FencedBlock(frame.answers) + "\n";
   text += std::string(kAbcHeading) + "\n\n";
   if (!frame.abcAtStart) return text + std::string(kNoAbc) + "\n\n";
-  text += FencedBlock(LinesOf(*frame.abcAtStart));
-  if (!frame.abcAtStart->empty() && !frame.abcAtStart->ends_with('\n')) {
-    text += std::string(kNoFinalLineEnd) + "\n";
-  }
-  return text + "\n";
+  return text + FileBlock(*frame.abcAtStart) + "\n";
+}
+
+std::string FileBlock(const std::string& bytes) {
+  std::string text = FencedBlock(LinesOf(bytes));
+  if (!bytes.empty() && !bytes.ends_with('\n')) text += std::string(kNoFinalLineEnd) + "\n";
+  return text;
 }
 
 std::string CrossSectionName(SectionKind section) {
@@ -46,6 +48,26 @@ std::string CrossSectionName(SectionKind section) {
     case SectionKind::kTrapezoidalDitch: return "vala trapezoidal";
   }
   return "";
+}
+
+std::string FormulaName(EntryTimeFormula formula) {
+  return formula == EntryTimeFormula::kFaa ? "FAA" : "California Highway and Public Works";
+}
+
+std::string ReasonOfFormula(const CatchmentData& data) {
+  const std::string D = "D = " + AsTyped(data.D) + " m";
+  const std::string S = "S = " + AsTyped(data.S) + " %";
+  const std::string longest = AsTyped(kFaaLongestPath) + " m";
+  const std::string least = AsTyped(kFaaLeastSlope) + " %";
+  const std::string steepest = AsTyped(kFaaSteepestSlope) + " %";
+  switch (ReasonForFormula(data.D, data.S)) {
+    case FormulaReason::kWithinFaaBounds:
+      return "FAA: " + D + " ≤ " + longest + " e " + least + " ≤ " + S + " ≤ " + steepest;
+    case FormulaReason::kPathTooLong: return "Califórnia: " + D + " > " + longest;
+    case FormulaReason::kSlopeTooGentle: return "Califórnia: " + S + " < " + least;
+    case FormulaReason::kSlopeTooSteep: return "Califórnia: " + S + " > " + steepest;
+  }
+  return "Califórnia";
 }
 
 std::string SectionEnd(int number, const std::string& text) {

@@ -64,6 +64,13 @@ std::string ReachSection(const SectionFrame& frame, const ReachSizing& reach,
                          const DesignCriteria& criteria);
 
 std::string ChecksTable(const std::vector<DesignCheck>& checks);
+// The checks of several results in one table, each row led by the name of its result (a reach
+// of a network) under the heading nameHeading.
+struct NamedChecks {
+  std::string name;
+  std::vector<DesignCheck> checks;
+};
+std::string ChecksTable(const std::vector<NamedChecks>& results, std::string_view nameHeading);
 
 // The texts that frame a section, which the replay looks for.
 inline constexpr std::string_view kSectionHeading = "## Seção ";

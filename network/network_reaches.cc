@@ -42,20 +42,30 @@ std::string ColumnList() {
   return list;
 }
 
-// Where each input column stands in the header.
-std::array<int, kInputColumnCount> ReadHeader(const std::string& file, const CsvTable& table) {
+// Where each input column stands in the header, and how many of its columns are read: the
+// columns with no name that end it (the ";;;" a spreadsheet adds after the last column it used)
+// are left out, as long as every row leaves them empty.
+struct HeaderLayout {
   std::array<int, kInputColumnCount> position;
-  position.fill(-1);
-  for (std::size_t k = 0; k < table.header.size(); ++k) {
+  std::size_t named = 0;  // the header's columns up to its last named one
+};
+
+HeaderLayout ReadHeader(const std::string& file, const CsvTable& table) {
+  HeaderLayout layout;
+  layout.position.fill(-1);
+  layout.named = table.header.size();
+  while (layout.named > 1 && Trimmed(table.header[layout.named - 1].text).empty()) --layout.named;
+  for (std::size_t k = 0; k < layout.named; ++k) {
     const CsvField& field = table.header[k];
     const std::string name = Lowered(Trimmed(field.text));
     const auto known = std::find(kInputColumns.begin(), kInputColumns.end(), name);
     if (known == kInputColumns.end()) {
-      FailNetwork(
-          NetworkFault::kColumn, file, field.place,
-          "coluna desconhecida " + Quoted(field.text) + " (as colunas sao " + ColumnList() + ")");
+      FailNetwork(NetworkFault::kColumn, file, field.place,
+                  (name.empty() ? "coluna sem nome no cabecalho"
+                                : "coluna desconhecida " + Quoted(field.text)) +
+                      " (as colunas sao " + ColumnList() + ")");
     }
-    int& column = position[known - kInputColumns.begin()];
+    int& column = layout.position[known - kInputColumns.begin()];
     if (column >= 0) {
       FailNetwork(NetworkFault::kColumn, file, field.place,
                   "coluna " + Quoted(name) + " repetida no cabecalho");
@@ -63,12 +73,29 @@ std::array<int, kInputColumnCount> ReadHeader(const std::string& file, const Csv
     column = static_cast<int>(k);
   }
   for (int c = 0; c < kInputColumnCount; ++c) {
-    if (position[c] < 0) {
+    if (layout.position[c] < 0) {
       FailNetwork(NetworkFault::kColumn, file, table.header.front().place,
                   "falta a coluna " + Quoted(kInputColumns[c]) + " no cabecalho");
     }
   }
-  return position;
+  return layout;
+}
+
+// A row has the header's columns; those with no name after the last named one may be left
+// off, and must be empty.
+void CheckRowWidth(const std::string& file, const CsvTable& table, const HeaderLayout& layout,
+                   const std::vector<CsvField>& row) {
+  if (row.size() < layout.named || row.size() > table.header.size()) {
+    FailNetwork(NetworkFault::kColumn, file, row.front().place,
+                "a linha tem " + std::to_string(row.size()) + " campos e o cabecalho " +
+                    std::to_string(row.size() < layout.named ? layout.named : table.header.size()));
+  }
+  for (std::size_t k = layout.named; k < row.size(); ++k) {
+    if (!Trimmed(row[k].text).empty()) {
+      FailNetwork(NetworkFault::kColumn, file, row[k].place,
+                  "valor " + Quoted(row[k].text) + " numa coluna sem nome no cabecalho");
+    }
+  }
 }
 
 // The values of one row, read and checked against their ranges.
@@ -88,19 +115,28 @@ class RowReader {
     FailNetwork(fault, network_.file, Field(column).place, message);
   }
 
-  // A number, which must be given; with ";" as separator, a decimal comma is a decimal point.
+  // A number, which must be given, with the table's decimal mark: the point with ",", the
+  // comma with ";" (as a spreadsheet in a Portuguese locale saves it). The other mark is
+  // refused, never read: in a ";" table "15.000" is a thousands separator, not 15.
   double Number(InputColumn column, const std::string& missing) {
     if (!Given(column)) Fail(NetworkFault::kBadValue, column, missing);
     std::string text = Trimmed(Field(column).text);
-    if (network_.separator == ';' && text.find(',') != std::string::npos) {
-      std::replace(text.begin(), text.end(), ',', '.');
-      network_.decimalComma = true;
+    const bool comma = network_.decimalComma;
+    const char other = comma ? '.' : ',';
+    const std::string expected =
+        std::string(" com o separador \"") + network_.separator + "\" o decimal e " +
+        (comma ? "a virgula (0,46)" : "o ponto (0.46)") + " e os milhares nao se separam (15000)";
+    if (text.find(other) != std::string::npos) {
+      Fail(NetworkFault::kBadValue, column,
+           std::string(comma ? "ponto" : "virgula") + " em " + Quoted(Field(column).text) + " (" +
+               std::string(Name(column)) + "):" + expected);
     }
+    if (comma) std::replace(text.begin(), text.end(), ',', '.');
     const std::optional<double> value = ParseReal(text);
     if (!value) {
       Fail(NetworkFault::kBadValue, column,
            "numero invalido " + Quoted(Field(column).text) + " em " + std::string(Name(column)) +
-               (network_.separator == ',' ? " (com o separador \",\" o decimal e o ponto)" : ""));
+               ":" + expected);
     }
     return *value;
   }
@@ -246,7 +282,8 @@ Network ReadNetwork(const std::string& file, CsvTable table) {
   Network network;
   network.file = file;
   network.separator = table.separator;
-  const std::array<int, kInputColumnCount> position = ReadHeader(file, table);
+  network.decimalComma = table.separator == ';';
+  const HeaderLayout layout = ReadHeader(file, table);
   if (table.rows.empty()) {
     FailNetwork(NetworkFault::kUnreadable, file, {}, "a tabela nao tem nenhum trecho");
   }
@@ -254,13 +291,11 @@ Network ReadNetwork(const std::string& file, CsvTable table) {
   byName.reserve(table.rows.size());
   network.reaches.reserve(table.rows.size());
   for (std::vector<CsvField>& row : table.rows) {
-    if (row.size() != table.header.size()) {
-      FailNetwork(NetworkFault::kColumn, file, row.front().place,
-                  "a linha tem " + std::to_string(row.size()) + " campos e o cabecalho " +
-                      std::to_string(table.header.size()));
-    }
+    CheckRowWidth(file, table, layout, row);
     NetworkReach& reach = network.reaches.emplace_back();
-    for (int c = 0; c < kInputColumnCount; ++c) reach.fields[c] = std::move(row[position[c]]);
+    for (int c = 0; c < kInputColumnCount; ++c) {
+      reach.fields[c] = std::move(row[layout.position[c]]);
+    }
     std::vector<CsvField>().swap(row);
     RowReader reader(network, reach);
     reach.name = Trimmed(reader.Field(InputColumn::kTrecho).text);

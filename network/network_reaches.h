@@ -33,7 +33,7 @@ struct NetworkReach {
 struct Network {
   std::string file;
   char separator = ',';
-  bool decimalComma = false;  // a number of the table was written with a decimal comma
+  bool decimalComma = false;  // ";": its numbers, and the sized table's, have a decimal comma
   std::vector<NetworkReach> reaches;
   std::vector<int> order;  // every reach once, each after all the reaches that flow into it
 };

@@ -41,16 +41,22 @@ const std::string kLine =
     "T4,T5,40000,0.3,400,3,8,200,0.016,T,0.003,0.6\n"
     "T5,,,,,,,180,0.013,G,0.006,1.5\n";
 
+// The header of kLine.
+const std::string kHeader =
+    "trecho,jusante,area_m2,c,distancia_m,declividade_pct,desnivel_m,comprimento_m,n,sistema,"
+    "declividade_m_m,dimensao_m\n";
+
 // The same table as a spreadsheet in a Portuguese locale saves it: a byte order mark, ";",
-// decimal commas, CRLF, the header in capitals and in another order, a name in quotes.
+// decimal commas, CRLF, the header in capitals and in another order, a name in quotes, and
+// the empty columns with no name that it adds after the last one used (";;").
 const std::string kLineSpreadsheet =
     "\xEF\xBB\xBFTRECHO;Jusante;Sistema;Comprimento_m;N;Declividade_m_m;Dimensao_m;Area_m2;C;"
-    "Distancia_m;Declividade_pct;Desnivel_m\r\n"
-    "\"T1\";T3;G;100;0,013;0,005;;50000;0,9;200;1;\r\n"
-    "T2;T3;R;120;0,015;0,004;0,8;20000;0,5;300;1,5;4\r\n"
-    "T3;T5;G;150;0,013;0,005;;30000;0,8;150;2;\r\n"
-    "T4;T5;T;200;0,016;0,003;0,6;40000;0,3;400;3;8\r\n"
-    "T5;;G;180;0,013;0,006;1,5;;;;;\r\n";
+    "Distancia_m;Declividade_pct;Desnivel_m;;\r\n"
+    "\"T1\";T3;G;100;0,013;0,005;;50000;0,9;200;1;;;\r\n"
+    "T2;T3;R;120;0,015;0,004;0,8;20000;0,5;300;1,5;4;;\r\n"
+    "T3;T5;G;150;0,013;0,005;;30000;0,8;150;2;;;\r\n"
+    "T4;T5;T;200;0,016;0,003;0,6;40000;0,3;400;3;8;;\r\n"
+    "T5;;G;180;0,013;0,006;1,5;;;;;;;\r\n";
 
 // What a run of --rede gave: its status, standard output and standard error apart.
 struct NetworkRun {
@@ -232,8 +238,8 @@ TEST(NetworkTable, CriticalContributionAndGalleriesThatNeverNarrow) {
 }
 
 // The table as a Portuguese spreadsheet writes it gives the same figures, written back with
-// its separator and decimal comma; the input columns come back in the usual order. A table
-// with ";" whose numbers have decimal points gets its points back.
+// its separator and decimal comma; the input columns come back in the usual order, the empty
+// columns with no name left out.
 TEST(NetworkTable, SemicolonsAndDecimalCommasGiveTheSameFigures) {
   const NetworkRun plain = RunNetworkTable(kLine);
   const NetworkRun spreadsheet = RunNetworkTable(kLineSpreadsheet);
@@ -241,21 +247,44 @@ TEST(NetworkTable, SemicolonsAndDecimalCommasGiveTheSameFigures) {
   ASSERT_EQ(spreadsheet.status, 0) << spreadsheet.err;
   std::string expected;
   for (char c : plain.out) expected += c == ',' ? ';' : c == '.' ? ',' : c;
-  // the fields echoed as written: the header's names are the usual ones, the quotes read
-  const auto rows = RowsOf(spreadsheet.out);
-  ASSERT_EQ(rows.size(), 5u);
-  EXPECT_EQ(spreadsheet.out.substr(spreadsheet.out.find("\r\n")),
-            expected.substr(expected.find("\r\n")));
-  EXPECT_EQ(spreadsheet.out.substr(0, spreadsheet.out.find("\r\n")),
-            expected.substr(0, expected.find("\r\n")));
-  // ";" with decimal points only: the points stay
-  std::string semicolons = kLine;
-  std::replace(semicolons.begin(), semicolons.end(), ',', ';');
-  const NetworkRun points = RunNetworkTable(semicolons);
-  ASSERT_EQ(points.status, 0) << points.err;
-  std::string pointsExpected = plain.out;
-  std::replace(pointsExpected.begin(), pointsExpected.end(), ',', ';');
-  EXPECT_EQ(points.out, pointsExpected);
+  EXPECT_EQ(spreadsheet.out, expected);
+}
+
+// One decimal mark per table: a cell with the other one is refused where it stands, never read
+// as another number (a thousands separator in a ";" table read as a decimal point made 15.000
+// m2 a catchment of 15 m2). Columns counted by hand.
+TEST(NetworkTable, EachNumberHasTheDecimalMarkOfItsTable) {
+  const std::string header =
+      "trecho;jusante;area_m2;c;distancia_m;declividade_pct;desnivel_m;comprimento_m;n;sistema;"
+      "declividade_m_m;dimensao_m\n";
+  const std::string commas =
+      " com o separador \";\" o decimal e a virgula (0,46) e os milhares nao se separam (15000)";
+  const std::string points =
+      " com o separador \",\" o decimal e o ponto (0.46) e os milhares nao se separam (15000)";
+  const struct {
+    std::string table;
+    std::string line;
+  } cases[] = {
+      {header + "T1;;15.000;0,9;200;1;;100;0,013;G;0,005;\n",
+       "rede.csv:2:5: ponto em \"15.000\" (area_m2):" + commas},
+      {header + "T1;;50000;0.46;200;1;;100;0,013;G;0,005;\n",
+       "rede.csv:2:11: ponto em \"0.46\" (c):" + commas},
+      {header + "T1;;1.234,5;0,9;200;1;;100;0,013;G;0,005;\n",
+       "rede.csv:2:5: ponto em \"1.234,5\" (area_m2):" + commas},
+      {header + "T1;;50000;0,9;200;1;;100;0,013;G;0,005;0,6,5\n",
+       "rede.csv:2:40: numero invalido \"0,6,5\" em dimensao_m:" + commas},
+      {kHeader + "T1,,50000,0.9,200,1,,100,\"1,5\",G,0.005,\n",
+       "rede.csv:2:26: virgula em \"1,5\" (n):" + points},
+      {kHeader + "T1,,50000,0.9,200,1,,1OO,0.013,G,0.005,\n",
+       "rede.csv:2:22: numero invalido \"1OO\" em comprimento_m:" + points},
+  };
+  for (const auto& cell : cases) {
+    SCOPED_TRACE(cell.table);
+    const NetworkRun run = RunNetworkTable(cell.table);
+    EXPECT_EQ(run.status, 13);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, cell.line + "\n");
+  }
 }
 
 // A reach whose velocity is below 0.60 m/s is written with the others, the check it fails in
@@ -343,10 +372,6 @@ struct FaultCase {
   std::string abc = kAbc;
 };
 
-const std::string kHeader =
-    "trecho,jusante,area_m2,c,distancia_m,declividade_pct,desnivel_m,comprimento_m,n,sistema,"
-    "declividade_m_m,dimensao_m\n";
-
 // Places are counted by hand in the tables (columns are characters, from 1). The flow of T1,
 // 1.7225 m3/s, its minimum diameter 0.9947 m and the largest flow of a 0.5 m pipe with a free
 // surface, 0.2872 m3/s (at 93.8 % depth), were checked in python3 with mpmath; so was the
@@ -371,9 +396,9 @@ const FaultCase kFaults[] = {
      "rede.csv:2:1: a linha tem 11 campos e o cabecalho 12"},
     {"decimal comma with commas", kHeader + "T1,,50000,0.9,200,1,,100,0,013,G,0.005,\n", 12,
      "rede.csv:2:1: a linha tem 13 campos e o cabecalho 12"},
-    {"malformed number", kHeader + "T1,,50000,0.9,200,1,,1OO,0.013,G,0.005,\n", 13,
-     "rede.csv:2:22: numero invalido \"1OO\" em comprimento_m (com o separador \",\" o decimal "
-     "e o ponto)"},
+    {"value in a column with no name",
+     kHeader.substr(0, kHeader.size() - 1) + ",\nT1,,50000,0.9,200,1,,100,0.013,G,0.005,,x\n", 12,
+     "rede.csv:2:41: valor \"x\" numa coluna sem nome no cabecalho"},
     {"unknown section", kHeader + "T1,,50000,0.9,200,1,,100,0.013,X,0.005,\n", 13,
      "rede.csv:2:32: sistema desconhecido \"X\": escreva G (galeria circular), R (vala "
      "retangular) ou T (vala trapezoidal)"},

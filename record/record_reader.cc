@@ -41,7 +41,15 @@ std::optional<std::vector<std::string>> FencedLines(const std::vector<std::strin
   return std::nullopt;  // never closed
 }
 
-// The answers and the abc of a section's text.
+// The bytes of a file whose lines a block holds.
+std::string BytesOf(const std::vector<std::string>& lines, bool noFinalLineEnd) {
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\n";
+  if (noFinalLineEnd && !bytes.empty()) bytes.pop_back();
+  return bytes;
+}
+
+// The answers, the abc and the catalog of a section's text.
 void ReadAnswersAndStart(RecordedSection& section) {
   const std::vector<std::string> lines = LinesOf(section.text);
   for (std::size_t k = 0; k < lines.size(); ++k) {
@@ -49,6 +57,19 @@ void ReadAnswersAndStart(RecordedSection& section) {
       std::size_t at = k + 2;
       section.answers = FencedLines(lines, at);
       if (section.answers) k = at - 1;  // what was typed is not read as the record's own lines
+    } else if (lines[k] == kCatalogHeading && k + 2 < lines.size() && lines[k + 1].empty()) {
+      std::size_t at = k + 2;
+      if (lines[at] == kStandardCatalog) {
+        section.catalogFound = true;
+        continue;
+      }
+      if (!lines[at].starts_with(kCatalogFileStart) || at + 2 >= lines.size()) continue;
+      at += 2;
+      const auto catalog = FencedLines(lines, at);
+      if (!catalog) continue;
+      section.catalogFound = true;
+      section.catalog = BytesOf(*catalog, at < lines.size() && lines[at] == kNoFinalLineEnd);
+      k = at - 1;
     } else if (lines[k] == kAbcHeading && k + 2 < lines.size() && lines[k + 1].empty()) {
       std::size_t at = k + 2;
       if (lines[at] == kNoAbc) {
@@ -58,10 +79,7 @@ void ReadAnswersAndStart(RecordedSection& section) {
       const auto abc = FencedLines(lines, at);
       if (!abc) continue;
       section.abcFound = true;
-      std::string bytes;
-      for (const std::string& line : *abc) bytes += line + "\n";
-      if (at < lines.size() && lines[at] == kNoFinalLineEnd && !bytes.empty()) bytes.pop_back();
-      section.abc = bytes;
+      section.abc = BytesOf(*abc, at < lines.size() && lines[at] == kNoFinalLineEnd);
       k = at - 1;
     }
   }
@@ -162,6 +180,11 @@ Record ReadRecord(const std::string& text) {
       ReadHeading(line, *open);
       open->text = line + "\n";
     } else if (line.starts_with(kSectionEndStart) && open) {
+      for (std::size_t k = kSectionEndStart.size();
+           k < line.size() && line[k] >= '0' && line[k] <= '9' && open->endNumber < 100000000;
+           ++k) {
+        open->endNumber = open->endNumber * 10 + (line[k] - '0');
+      }
       close(true, DigestOfEnd(line));
     } else if (open) {
       open->text += line + "\n";

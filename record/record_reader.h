@@ -31,10 +31,15 @@ struct RecordedSection {
   std::string time;       // as its heading gives it
   std::string text;       // from its heading to its end marker, the marker not included
   bool complete = false;  // the end marker was found
+  int endNumber = 0;      // the number the end marker gives
   std::string digest;     // as the end marker gives it
   std::optional<std::vector<std::string>> answers;
   bool abcFound = false;           // the block of abc (or the note of its absence) was found
   std::optional<std::string> abc;  // abc's bytes, when it existed
+  // A network's catalog of diameters, when the section gives it: DIAMETROS.TXT's bytes, or
+  // nothing for the program's standard catalog.
+  bool catalogFound = false;
+  std::optional<std::string> catalog;
 };
 
 struct Record {

@@ -19,6 +19,7 @@
 #include "record/memorial.h"
 #include "record/record_file.h"
 #include "record/record_reader.h"
+#include "record/section_comparison.h"
 #include "record/sha256.h"
 
 namespace {
@@ -27,76 +28,10 @@ constexpr const char* kAnswersFile = "respostas.txt";
 constexpr const char* kRedoneRecord = "refeito.md";
 constexpr const char* kNetworkTable = "rede.csv";  // a network's table, sized again
 
-// The lines compared: all but the heading (number, time) and the figures' links.
-std::vector<std::string> ComparedLines(const std::string& text) {
-  std::vector<std::string> lines;
-  for (const std::string& line : LinesOf(text)) {
-    if (line.starts_with(kSectionHeading) || line.starts_with("![")) continue;
-    lines.push_back(line);
-  }
-  return lines;
-}
-
-std::vector<std::string> CellsOf(const std::string& row) {
-  std::vector<std::string> cells;
-  std::size_t from = 1;
-  while (from < row.size()) {
-    std::size_t end = row.find(" |", from);
-    if (end == std::string::npos) break;
-    std::string cell = row.substr(from, end - from);
-    while (!cell.empty() && cell.front() == ' ') cell.erase(cell.begin());
-    cells.push_back(cell);
-    from = end + 2;
-  }
-  return cells;
-}
-
-std::string Plain(std::string cell) {
-  std::string plain;
-  for (const char c : cell) {
-    if (c != '*' && c != '`') plain += c;
-  }
-  return plain.empty() ? "(vazio)" : plain;
-}
-
-std::string Quote(const std::string& text) { return "«" + text + "»"; }
-
-}  // namespace
-
-std::optional<std::string> FirstDifference(const std::string& recorded, const std::string& redone) {
-  const std::vector<std::string> a = ComparedLines(recorded);
-  const std::vector<std::string> b = ComparedLines(redone);
-  std::vector<std::string> header;  // of the table the current line is in
-  bool inTable = false;
-  for (std::size_t k = 0; k < a.size() || k < b.size(); ++k) {
-    if (k >= a.size()) return "o cálculo refeito continua além do registrado: " + Quote(b[k]);
-    if (k >= b.size()) return "o registrado continua além do cálculo refeito: " + Quote(a[k]);
-    const bool row = a[k].starts_with("|");
-    if (row && !inTable) header = CellsOf(a[k]);
-    inTable = row;
-    if (a[k] == b[k]) continue;
-    if (!row || !b[k].starts_with("|")) {
-      return "linha " + Quote(a[k]) + " registrada, " + Quote(b[k]) + " refeita";
-    }
-    const std::vector<std::string> x = CellsOf(a[k]);
-    const std::vector<std::string> y = CellsOf(b[k]);
-    for (std::size_t j = 0; j < x.size() || j < y.size(); ++j) {
-      const std::string left = j < x.size() ? x[j] : "";
-      const std::string right = j < y.size() ? y[j] : "";
-      if (left == right) continue;
-      std::string field = Plain(x.empty() ? "" : x[0]);
-      if (header.size() == 3 && header[2] == "Unidade" && x.size() == 3 && !x[2].empty()) {
-        field += " (" + x[2] + ")";
-      } else if (j > 0 && j < header.size()) {
-        field += " — " + Plain(header[j]);
-      }
-      return Quote(field) + ": registrado " + Plain(left) + ", refeito " + Plain(right);
-    }
-  }
-  return std::nullopt;
-}
-
-namespace {
+// The criteria file the replay writes for a session whose header lists its criteria.
+constexpr const char* kRecordedCriteria = "criterios-registrados.toml";
+// The catalog of diameters a network's section gives (the name network/ reads it by).
+constexpr const char* kCatalogFile = "DIAMETROS.TXT";
 
 // A private scratch folder, removed with all it holds when this ends.
 class ScratchFolder {
@@ -127,8 +62,11 @@ struct Rerun {
   std::string trouble;  // why it could not run
 };
 
-// The program run in a scratch folder with the section's answers and starting abc.
-Rerun RunAgain(const RecordedSection& section, const ReplaySetup& setup) {
+// The program run in a scratch folder with the section's answers and starting abc, under the
+// criteria its session lists (the replay's own when it lists none, as before 1.2) and with the
+// catalog of diameters it gives.
+Rerun RunAgain(const RecordedSection& section, const std::vector<CriterionEntry>& criteria,
+               const ReplaySetup& setup) {
   Rerun rerun;
   ScratchFolder scratch;
   if (!scratch.Ready()) {
@@ -142,6 +80,7 @@ Rerun RunAgain(const RecordedSection& section, const ReplaySetup& setup) {
     }
   }
   if (section.abc) WriteWholeFile(scratch.File(kConstantsFile), *section.abc);
+  if (section.catalog) WriteWholeFile(scratch.File(kCatalogFile), *section.catalog);
   std::string answers;
   for (const std::string& line : *section.answers) answers += line + "\n";
   if (WriteWholeFile(scratch.File(kAnswersFile), answers) != 0) {
@@ -158,7 +97,14 @@ Rerun RunAgain(const RecordedSection& section, const ReplaySetup& setup) {
     words.push_back("--rede");
     words.push_back(kNetworkTable);
   }
-  if (!setup.criteriaFile.empty()) {
+  if (!criteria.empty()) {
+    if (WriteWholeFile(scratch.File(kRecordedCriteria), CriteriaFileOf(criteria)) != 0) {
+      rerun.trouble = "os critérios não puderam ser gravados na pasta temporária";
+      return rerun;
+    }
+    words.push_back("--criterios");
+    words.push_back(kRecordedCriteria);
+  } else if (!setup.criteriaFile.empty()) {
     words.push_back("--criterios");
     words.push_back(setup.criteriaFile);
   }
@@ -200,6 +146,12 @@ Rerun RunAgain(const RecordedSection& section, const ReplaySetup& setup) {
     Record record = ReadRecord(*redone);
     if (!record.sections.empty() && record.sections.back().complete) {
       rerun.section = std::move(record.sections.back());
+      // Each limit read from the criteria file written here is named as the record names it.
+      std::vector<std::string> origins;
+      for (const CriterionEntry& entry : criteria) origins.push_back(entry.origin);
+      if (!criteria.empty()) {
+        rerun.section->text = RelabelOrigins(rerun.section->text, kRecordedCriteria, origins);
+      }
     }
   }
   return rerun;
@@ -211,42 +163,68 @@ std::string NameOf(const RecordedSection& section) {
          std::to_string(section.line) + ")";
 }
 
-// The line of one section, and whether it is the same again.
-bool ReplaySection(const RecordedSection& section, const ReplaySetup& setup, std::ostream& out) {
+std::string Joined(const std::vector<std::string>& notes) {
+  std::string text;
+  for (const std::string& note : notes) text += (text.empty() ? "" : "; ") + note;
+  return text;
+}
+
+// The line of one section, and whether it is the same again. faults: what the record's own
+// structure says is wrong with it (its number, its time), found before.
+bool ReplaySection(const RecordedSection& section, std::vector<std::string> faults,
+                   const std::vector<CriterionEntry>& criteria, const ReplaySetup& setup,
+                   const std::string& recordFolder, std::ostream& out) {
   out << NameOf(section) << ": ";
   if (!section.complete) {
-    out << "incompleta: falta a marca de fim da seção\n";
+    faults.push_back("incompleta: falta a marca de fim da seção");
+    out << Joined(faults) << "\n";
     return false;
   }
-  const bool edited = !MarkerFits(section.text, section.digest);
-  const std::string editedNote =
-      edited ? "editada à mão (o SHA-256 da marca de fim não confere); " : "";
+  if (!MarkerFits(section.text, section.digest)) {
+    faults.insert(faults.begin(), "editada à mão (o SHA-256 da marca de fim não confere)");
+  }
+  if (const auto figure = FigureFault(section, recordFolder)) faults.push_back(*figure);
   if (!section.answers || !section.abcFound) {
-    out << editedNote << "sem " << (section.answers ? "o `abc` inicial" : "as respostas")
-        << ": não pode ser refeita\n";
+    faults.push_back(std::string("sem ") + (section.answers ? "o `abc` inicial" : "as respostas") +
+                     ": não pode ser refeita");
+    out << Joined(faults) << "\n";
     return false;
   }
-  const Rerun rerun = RunAgain(section, setup);
+  const Rerun rerun = RunAgain(section, criteria, setup);
   if (!rerun.trouble.empty()) {
-    out << editedNote << "não refeita: " << rerun.trouble << "\n";
+    faults.push_back("não refeita: " + rerun.trouble);
+  } else if (!rerun.section) {
+    faults.push_back("o cálculo não se completou ao ser refeito (status " +
+                     std::to_string(rerun.status) + ")");
+  } else if (const auto kind = KindDifference(section, *rerun.section)) {
+    faults.push_back("difere em " + *kind);
+  } else if (const auto difference = FirstDifference(section.text, rerun.section->text)) {
+    faults.push_back("difere em " + *difference);
+  } else if (!faults.empty()) {
+    out << Joined(faults) << ", embora o cálculo refeito dê os mesmos valores\n";
     return false;
+  } else {
+    out << "igual\n";
+    return true;
   }
-  if (!rerun.section) {
-    out << editedNote << "o cálculo não se completou ao ser refeito (status " << rerun.status
-        << ")\n";
-    return false;
-  }
-  if (const auto difference = FirstDifference(section.text, rerun.section->text)) {
-    out << editedNote << "difere em " << *difference << "\n";
-    return false;
-  }
-  if (edited) {
-    out << "editada à mão (o SHA-256 da marca de fim não confere), embora o cálculo refeito dê "
-           "os mesmos valores\n";
-    return false;
-  }
-  out << "igual\n";
-  return true;
+  out << Joined(faults) << "\n";
+  return false;
+}
+
+// A line when the catalog of diameters of the working folder is not the one a network's
+// section was sized with (it is sized again with the recorded one all the same).
+void SayCatalogChange(const RecordedSection& section, const ReplaySetup& setup, std::ostream& out) {
+  if (!section.catalogFound) return;
+  const std::optional<std::string> now =
+      ReadWholeFile(setup.tablesFolder + "/" + kCatalogFile).bytes;
+  if (now == section.catalog) return;
+  const auto named = [](const std::optional<std::string>& catalog) {
+    return catalog ? std::string(kCatalogFile) + " " + Sha256Hex(*catalog)
+                   : std::string("o padrão do programa");
+  };
+  out << NameOf(section) << ": o catálogo de diâmetros da pasta de trabalho difere do registrado "
+      << "(registrado " << named(section.catalog) << ", atual " << named(now)
+      << "); a rede é refeita com o registrado\n";
 }
 
 // A line for each data table whose fingerprint differs from the one its session recorded.
@@ -281,9 +259,27 @@ int ReplayRecord(const std::string& path, const ReplaySetup& setup, std::ostream
   bool same = true;
   for (const RecordedSession& session : record.sessions) {
     same = SameTables(session, setup, out) && same;
+    if (session.criteria.empty()) continue;
+    if (const auto change = FirstChangedEntry(session.criteria, setup.criteriaNow)) {
+      out << "Sessão de " << session.time << " (linha " << session.line
+          << "): os critérios de projeto da pasta de trabalho diferem dos registrados (" << *change
+          << "); os cálculos são refeitos com os registrados\n";
+    }
   }
+  const std::size_t slash = path.rfind('/');
+  const std::string recordFolder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+  NumberingChecker numbers;
+  TimeChecker times;
   for (const RecordedSection& section : record.sections) {
-    same = ReplaySection(section, setup, out) && same;
+    std::vector<std::string> faults;
+    if (const auto fault = numbers.Next(section)) faults.push_back(*fault);
+    if (const auto fault = times.Next(section, record)) faults.push_back(*fault);
+    const std::vector<CriterionEntry> none;
+    const std::vector<CriterionEntry>& criteria =
+        section.session >= 0 ? record.sessions[static_cast<std::size_t>(section.session)].criteria
+                             : none;
+    SayCatalogChange(section, setup, out);
+    same = ReplaySection(section, std::move(faults), criteria, setup, recordFolder, out) && same;
     out << std::flush;
   }
   if (record.sections.empty()) out << "O memorial não tem cálculos registrados.\n";

@@ -6,7 +6,6 @@
 //
 //   ReplaySetup       the program to run, the criteria file in force, the tables' folder
 //   ReplayRecord      one line per section and per data table that changed; the status
-//   FirstDifference   the first field in which two sections' texts differ
 #pragma once
 
 #include <optional>
@@ -28,7 +27,3 @@ struct ReplaySetup {
 // read or holds no session (said on err).
 int ReplayRecord(const std::string& path, const ReplaySetup& setup, std::ostream& out,
                  std::ostream& err);
-
-// Nothing when the texts are the same but for their heading lines and figure links; otherwise
-// the field (a table row's name and column) or the line, with both values.
-std::optional<std::string> FirstDifference(const std::string& recorded, const std::string& redone);

@@ -30,6 +30,8 @@
 #include <string>
 #include <vector>
 
+#include "record/record_reader.h"
+#include "record/sections.h"
 #include "tests/golden.h"
 #include "tests/menu_answers.h"
 #include "tests/program_runner.h"
@@ -79,15 +81,22 @@ const std::vector<RecordedSession>& Sessions() {
 
 std::string SourceFile(const std::string& name) { return ReadSourceFile(name).value_or(""); }
 
-// The record with what changes from run to run made fixed.
+// The record with what changes from run to run made fixed: one time for the session and every
+// section, so the end markers (which cover the headings) are written again for it.
 std::string Normalised(const std::string& record) {
   std::string text =
       std::regex_replace(record, std::regex("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d [+-]\\d{4}"),
-                         "AAAA-MM-DD hh:mm:ss +0000");
+                         "2026-12-24 10:00:00 +0000");
   text = std::regex_replace(text, std::regex("\\| Pasta de trabalho \\| `[^`]*` \\|"),
                             "| Pasta de trabalho | `PASTA` |");
-  return std::regex_replace(text, std::regex("\\| Programa \\| drenagem [^ |]+ \\|"),
+  text = std::regex_replace(text, std::regex("\\| Programa \\| drenagem [^ |]+ \\|"),
                             "| Programa | drenagem X.Y.Z |");
+  for (const RecordedSection& section : ReadRecord(text).sections) {
+    if (!section.complete) continue;
+    const std::size_t end = text.find(section.text) + section.text.size();
+    text.replace(end, text.find('\n', end) + 1 - end, SectionEnd(section.endNumber, section.text));
+  }
+  return text;
 }
 
 ProgramRun RunRecorded(const RecordedSession& session, const ScratchFolder& folder) {
@@ -132,20 +141,22 @@ TEST(CalculationRecord, TheRainfallSectionHasItsFigureBeside) {
   EXPECT_THAT(folder.Read("memorial.md"), ::testing::HasSubstr("](memorial-secao-1.svg)"));
 }
 
+// Each golden record replays equal where its session ran (the rainfall curve's figure beside
+// it), and leaves the folder as it was.
 TEST(CalculationRecord, EveryGoldenRecordReplaysEqual) {
-  ScratchFolder folder;
-  std::string all;
   for (const RecordedSession& session : Sessions()) {
-    all += SourceFile(std::string("tests/records/") + session.name + ".md");
+    SCOPED_TRACE(session.name);
+    ScratchFolder folder;
+    ASSERT_EQ(RunRecorded(session, folder).status, 0);
+    folder.Write("memorial.md", SourceFile(std::string("tests/records/") + session.name + ".md"));
+    const std::vector<std::string> before = folder.Names();
+    const ProgramRun run = Replay(folder, "memorial.md");
+    EXPECT_EQ(run.status, 0) << run.output;
+    const std::vector<std::string> lines = TextLines(run.output);
+    EXPECT_FALSE(lines.empty());
+    for (const std::string& line : lines) EXPECT_THAT(line, ::testing::EndsWith(": igual"));
+    EXPECT_EQ(folder.Names(), before);
   }
-  folder.Write("todos.md", all);
-  const ProgramRun run = Replay(folder, "todos.md");
-  EXPECT_EQ(run.status, 0) << run.output;
-  const std::vector<std::string> lines = TextLines(run.output);
-  EXPECT_EQ(lines.size(), 7u) << run.output;  // the sections: 2 catchments, then 1 each
-  for (const std::string& line : lines) EXPECT_THAT(line, ::testing::EndsWith(": igual"));
-  EXPECT_EQ(folder.Names(),
-            std::vector<std::string>({"GUMBEL.TXT", "PORC1H.TXT", "PORC6MIN.TXT", "todos.md"}));
 }
 
 struct Edit {
@@ -178,9 +189,9 @@ TEST(CalculationRecord, AnEditedRecordIsCaughtAndTheFieldNamed) {
     EXPECT_EQ(run.status, 214);
     const std::vector<std::string> lines = TextLines(run.output);
     ASSERT_EQ(lines.size(), 2u) << run.output;
-    EXPECT_THAT(lines[0], ::testing::StartsWith("Seção 1 (Bacia, linha 16): editada à mão"));
+    EXPECT_THAT(lines[0], ::testing::StartsWith("Seção 1 (Bacia, linha 31): editada à mão"));
     EXPECT_THAT(lines[0], ::testing::HasSubstr(edit.said));
-    EXPECT_EQ(lines[1], "Seção 2 (Bacia, linha 76): igual");
+    EXPECT_EQ(lines[1], "Seção 2 (Bacia, linha 91): igual");
   }
 }
 
@@ -191,8 +202,8 @@ TEST(CalculationRecord, ASectionCutShortOrATableChangedIsSaid) {
   const ProgramRun cut = Replay(folder, "cortado.md");
   EXPECT_EQ(cut.status, 214);
   EXPECT_THAT(TextLines(cut.output),
-              ::testing::ElementsAre("Seção 1 (Bacia, linha 16): igual",
-                                     "Seção 2 (Bacia, linha 76): incompleta: falta a marca de fim "
+              ::testing::ElementsAre("Seção 1 (Bacia, linha 31): igual",
+                                     "Seção 2 (Bacia, linha 91): incompleta: falta a marca de fim "
                                      "da seção"));
   folder.Write("PORC1H.TXT", folder.Read("PORC1H.TXT") + "\n");
   folder.Write("todo.md", golden);
@@ -324,7 +335,7 @@ TEST(CalculationRecord, ASignalLeavesEveryCompletedSectionIntact) {
   EXPECT_TRUE(WIFEXITED(status) ? WEXITSTATUS(status) == 143 : WTERMSIG(status) == SIGTERM);
   const ProgramRun replay = Replay(folder, "memorial.md");
   EXPECT_EQ(replay.status, 0) << replay.output;
-  EXPECT_EQ(replay.output, "Seção 1 (Bacia, linha 16): igual\n");
+  EXPECT_EQ(replay.output, "Seção 1 (Bacia, linha 31): igual\n");
 }
 
 TEST(CalculationRecord, TheRecordGrowsAndIsNeverTruncated) {
@@ -354,7 +365,7 @@ TEST(CalculationRecord, AnAnswerInAnotherEncodingIsRecordedAsUtf8AndStillReplays
   EXPECT_EQ(record.find("\xE9 ha"), std::string::npos);
   const ProgramRun replay = Replay(folder, "memorial.md");
   EXPECT_EQ(replay.status, 0) << replay.output;
-  EXPECT_EQ(replay.output, "Seção 1 (Bacia, linha 16): igual\n");
+  EXPECT_EQ(replay.output, "Seção 1 (Bacia, linha 31): igual\n");
 }
 
 // Answers that look like the record's own lines (a session's heading, a section's, an end
@@ -374,7 +385,7 @@ TEST(CalculationRecord, AnswersThatLookLikeTheRecordsOwnLinesAreReadAsAnswers) {
   ASSERT_THAT(record, ::testing::HasSubstr("\n" + lookalikes + "D\n"));
   const ProgramRun replay = Replay(folder, "memorial.md");
   EXPECT_EQ(replay.status, 0) << replay.output;
-  EXPECT_EQ(replay.output, "Seção 1 (Equação das chuvas, linha 16): igual\n");
+  EXPECT_EQ(replay.output, "Seção 1 (Equação das chuvas, linha 31): igual\n");
 
   folder.Write("memorial.md", record.substr(0, record.find("## Seção 9")));
   folder.Write("abc", kKept);
@@ -384,7 +395,7 @@ TEST(CalculationRecord, AnswersThatLookLikeTheRecordsOwnLinesAreReadAsAnswers) {
   const std::vector<std::string> lines = TextLines(cut.output);
   ASSERT_EQ(lines.size(), 2u) << cut.output;
   EXPECT_EQ(lines[0],
-            "Seção 1 (Equação das chuvas, linha 16): incompleta: falta a marca de fim da seção");
+            "Seção 1 (Equação das chuvas, linha 31): incompleta: falta a marca de fim da seção");
   EXPECT_THAT(lines[1], ::testing::MatchesRegex("Seção 2 \\(Bacia, linha [0-9]+\\): igual"));
 }
 

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string_view>
 
+#include "app/calculation_again.h"
 #include "app/command_line.h"
 #include "app/main_menu.h"
 #include "app/session_options.h"
@@ -34,20 +35,13 @@ namespace {
 // Where running out of memory is said to be raised (see ErrorSite).
 constexpr ErrorSite kOutOfMemory{0x17D6, 0x0039};
 
-// The full name of a file named from the working folder.
-std::string FullName(const std::string& path) {
-  char full[PATH_MAX];
-  return realpath(path.c_str(), full) != nullptr ? std::string(full) : path;
-}
-
-// The replay of a record: every calculation run again by this same program.
+// The replay of a record: every calculation run again by this same program, in a process of
+// its own forked from this one, under the criteria in force.
 int Replay(const std::string& record, const CriteriaInForce& criteria) {
-  char self[PATH_MAX];
-  const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
-  const std::string program = length > 0 ? std::string(self, static_cast<std::size_t>(length))
-                                         : std::string("/proc/self/exe");
-  const ReplaySetup setup{program, criteria.file.empty() ? "" : FullName(criteria.file), ".",
-                          EntriesOf(*criteria.reading.criteria)};
+  const ReplaySetup setup{[&criteria](const CalculationToRedo& calculation, const std::string& to) {
+                            return RunCalculationAgain(calculation, to, criteria);
+                          },
+                          ".", EntriesOf(*criteria.reading.criteria)};
   return ReplayRecord(record, setup, std::cout, std::cerr);
 }
 
@@ -98,7 +92,7 @@ int main(int argc, char* argv[]) {
   std::optional<Memorial> memorial =
       options->memorial
           ? OpenMemorial({*options->memorial, ProgramVersion(), *criteria->reading.criteria,
-                          criteria->file, criteria->bytes},
+                          criteria->file, true, criteria->bytes},
                          refused)
           : std::nullopt;
   if (options->memorial && !memorial) return refused;

@@ -5,6 +5,14 @@
 //
 //   RunoffCoefficientIsPossible   0 <= C <= 1
 //   CatchmentAreaIsPossible       area > 0 (m2)
+//
+// The bounds of a table of reaches (--rede), where a figure passes unseen among many rows; the
+// screens show each figure as it is typed, and take any value the formulas can use:
+//
+//   CatchmentAreaIsPlausible      0 < area <= kLargestCatchmentArea (m2)
+//   RunoffPathIsPlausible         0 < D <= kLongestRunoffPath (m)
+//   CatchmentSlopeIsPlausible     0 < S <= kSteepestCatchmentSlope (%)
+//   LevelDifferenceIsPlausible    0 < H <= D (m)
 #pragma once
 
 // The runoff coefficient C: the fraction of the rain that runs off, from 0 (all soaks in) to 1
@@ -13,3 +21,22 @@ inline bool RunoffCoefficientIsPossible(double C) { return C >= 0 && C <= 1; }
 
 // The area of the catchment, m2: zero or less gives no flow, or a negative one.
 inline bool CatchmentAreaIsPossible(double area) { return area > 0; }
+
+// 100 km2 (10 000 ha): more than a hundred times the rational method's usual range (80 ha),
+// the size of a whole large airport; no catchment entering one reach is larger.
+inline constexpr double kLargestCatchmentArea = 1e8;  // m2
+inline bool CatchmentAreaIsPlausible(double area) {
+  return CatchmentAreaIsPossible(area) && area <= kLargestCatchmentArea;
+}
+
+// 10 km: the side of the largest catchment; no runoff path is longer.
+inline constexpr double kLongestRunoffPath = 10000;  // m
+inline bool RunoffPathIsPlausible(double D) { return D > 0 && D <= kLongestRunoffPath; }
+
+// 100 % is a slope of 45 degrees: steeper ground is a wall, not a catchment.
+inline constexpr double kSteepestCatchmentSlope = 100;  // %
+inline bool CatchmentSlopeIsPlausible(double S) { return S > 0 && S <= kSteepestCatchmentSlope; }
+
+// The largest difference of level along the runoff path, m: it cannot exceed the length D of
+// the path it is measured along (a vertical drop).
+inline bool LevelDifferenceIsPlausible(double H, double D) { return H > 0 && H <= D; }

@@ -9,13 +9,15 @@
 
 #include <toml++/toml.h>
 
+#include "base/text_excerpt.h"
 #include "base/whole_file.h"
+#include "checks/toml_fault.h"
 
 namespace {
 
 std::string Quoted(std::string_view table, std::string_view key) {
   std::string quoted = "\"";  // appended piece by piece: g++ 12 warns wrongly on a + chain here
-  quoted.append(table).append(".").append(key).append("\"");
+  quoted.append(Excerpt(table)).append(".").append(Excerpt(key)).append("\"");
   return quoted;
 }
 
@@ -47,6 +49,11 @@ std::optional<std::string> ValueProblem(const CriterionRow& row, std::optional<d
   if (row.criterion == Criterion::kMaximumGalleryFill && *value > 100) {
     return Quoted(row.table, row.key) + " deve estar entre 0 e 100 (% do diametro)";
   }
+  if (row.criterion == Criterion::kMaximumGalleryFill && *value <= 1) {  // 0.8 for 80 %
+    return Quoted(row.table, row.key) +
+           " e em % do diametro: um valor ate 1 parece ser uma fracao (escreva 85 para 85 %, nao "
+           "0.85)";
+  }
   return std::nullopt;
 }
 
@@ -57,8 +64,10 @@ CriteriaReading ParseCriteria(std::string_view text, const std::string& file) {
   try {
     document = toml::parse(text, file);
   } catch (const toml::parse_error& error) {
-    return Failed(file, error.source(),
-                  "TOML mal formado (" + std::string(error.description()) + ")");
+    return Failed(
+        file, error.source(),
+        TomlFaultInWords(error.description(), text, static_cast<int>(error.source().begin.line),
+                         static_cast<int>(error.source().begin.column)));
   }
   DesignCriteria criteria = DefaultCriteria();
   std::optional<toml::source_region> unstableTo;  // where the band's end was given
@@ -66,7 +75,7 @@ CriteriaReading ParseCriteria(std::string_view text, const std::string& file) {
     const toml::table* table = tableNode.as_table();
     if (!IsTableName(tableKey.str()) || table == nullptr) {
       return Failed(file, tableKey.source(),
-                    "chave desconhecida \"" + std::string(tableKey.str()) + "\"");
+                    "chave desconhecida \"" + Excerpt(tableKey.str()) + "\"");
     }
     for (const auto& [key, node] : *table) {
       const CriterionRow* row = FindRow(tableKey.str(), key.str());
@@ -115,11 +124,11 @@ CriteriaReading ReadCriteriaFile(const std::string& path, std::string* bytes) {
 }
 
 std::string CriteriaErrorLine(const CriteriaFileError& error) {
-  std::string line = "drenagem: " + error.file;
-  if (error.line > 0) {
-    line += ", linha " + std::to_string(error.line) + ", coluna " + std::to_string(error.column);
-  }
-  return line + ": " + error.what + ".\n";
+  // a fault of the whole file is at its start, so that every line names a place
+  const int line = error.line > 0 ? error.line : 1;
+  const int column = error.line > 0 ? error.column : 1;
+  return "drenagem: " + error.file + ", linha " + std::to_string(line) + ", coluna " +
+         std::to_string(column) + ": " + error.what + ".\n";
 }
 
 std::string CriterionValueText(const Limit& limit) {

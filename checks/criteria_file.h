@@ -41,7 +41,7 @@ CriteriaReading ParseCriteria(std::string_view text, const std::string& file);
 // given, gets the file's bytes as they were read.
 CriteriaReading ReadCriteriaFile(const std::string& path, std::string* bytes = nullptr);
 
-// "drenagem: FILE, linha L, coluna C: WHAT.\n"
+// "drenagem: FILE, linha L, coluna C: WHAT.\n" (linha 1, coluna 1 for the file as a whole)
 std::string CriteriaErrorLine(const CriteriaFileError& error);
 
 // The value of a limit as a TOML value that ParseCriteria reads back as the very same value:

@@ -112,6 +112,12 @@ TEST(CriteriaFile, WrongKeysAndValuesAreNamedWithTheirPlace) {
        "\"velocidade.minima\" deve ser um numero maior que zero"},
       {"[velocidade]\nminima = true\n", 2, 10,
        "\"velocidade.minima\" deve ser um numero maior que zero"},
+      {"[galeria]\nenchimento_maximo = 0.8\n", 2, 21,
+       "\"galeria.enchimento_maximo\" e em % do diametro: um valor ate 1 parece ser uma fracao "
+       "(escreva 85 para 85 %, nao 0.85)"},
+      {"[galeria]\nenchimento_maximo = 1\n", 2, 21,
+       "\"galeria.enchimento_maximo\" e em % do diametro: um valor ate 1 parece ser uma fracao "
+       "(escreva 85 para 85 %, nao 0.85)"},
       {"[vala]\nfroude_instavel_de = 0.9\nfroude_instavel_ate = 0.9\n", 3, 23,
        "\"vala.froude_instavel_ate\" deve ser maior que \"vala.froude_instavel_de\""},
   };
@@ -128,7 +134,12 @@ TEST(CriteriaFile, WrongKeysAndValuesAreNamedWithTheirPlace) {
   ASSERT_TRUE(syntax.error);
   EXPECT_EQ(syntax.error->line, 2);
   EXPECT_EQ(CriteriaErrorLine(*syntax.error).rfind("drenagem: x.toml, linha 2, coluna ", 0), 0u);
-  EXPECT_TRUE(ReadCriteriaFile("/nonexistent/CRITERIOS.toml").error);
+  // a file that cannot be read is named at its start
+  const CriteriaReading missing = ReadCriteriaFile("/nonexistent/CRITERIOS.toml");
+  ASSERT_TRUE(missing.error);
+  EXPECT_EQ(CriteriaErrorLine(*missing.error),
+            "drenagem: /nonexistent/CRITERIOS.toml, linha 1, coluna 1: o arquivo de criterios "
+            "nao pode ser lido (erro 2 do sistema).\n");
 }
 
 }  // namespace

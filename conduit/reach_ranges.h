@@ -5,6 +5,15 @@
 //
 //   ReachLengthIsPossible     L > 0 (m)
 //   UpstreamTimeIsPossible    Ti >= 0 (min), the time at the upstream end of the reach
+//
+// The bounds of a table of reaches (--rede) and of the pipe catalog, where a figure passes
+// unseen among many; the screens show each figure as it is typed, and take any value the
+// formulas can use:
+//
+//   ReachLengthIsPlausible       0 < L <= kLongestReach (m)
+//   ManningNIsPlausible          kSmoothestN <= n <= kRoughestN
+//   ReachSlopeIsPlausible        0 < S <= kSteepestReach (m/m)
+//   ConduitDimensionIsPlausible  D or b <= kWidestConduit (m)
 #pragma once
 
 // The length of the reach, m: zero or less gives no flow time, or a negative one (and then a
@@ -14,3 +23,24 @@ inline bool ReachLengthIsPossible(double L) { return L > 0; }
 // A time the runoff has already taken, min: an entry time or a contribution's concentration
 // time. Below zero the concentration time at the end of the reach would be negative.
 inline bool UpstreamTimeIsPossible(double Ti) { return Ti >= 0; }
+
+// 10 km: twice the longest runway; no conduit of an airport runs that far without a junction.
+inline constexpr double kLongestReach = 10000;  // m
+inline bool ReachLengthIsPlausible(double L) {
+  return ReachLengthIsPossible(L) && L <= kLongestReach;
+}
+
+// Manning's n of the published tables runs from 0.008 (glass, lucite) to 0.2 (flood plains
+// under dense willows); the program's own table from 0.010 to 0.100. Below 0.005 or above 0.2
+// no wall is meant (0.0013 for 0.013).
+inline constexpr double kSmoothestN = 0.005;
+inline constexpr double kRoughestN = 0.2;
+inline bool ManningNIsPlausible(double n) { return n >= kSmoothestN && n <= kRoughestN; }
+
+// 0.3 m/m (30 %): steeper than any drain of an airport; a slope of 0.5 or 2 is a slope in %.
+inline constexpr double kSteepestReach = 0.3;  // m/m
+inline bool ReachSlopeIsPlausible(double S) { return S > 0 && S <= kSteepestReach; }
+
+// 10 m: wider than any gallery or ditch of an airport; 1200 is a diameter in mm.
+inline constexpr double kWidestConduit = 10;  // m
+inline bool ConduitDimensionIsPlausible(double dimension) { return dimension <= kWidestConduit; }

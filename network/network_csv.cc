@@ -55,7 +55,7 @@ void WriteNetworkTable(const Network& network, const std::vector<SizedReach>& si
   for (std::string_view name : kInputColumns) row.Text(name);
   for (std::string_view name : kOutputColumns) row.Text(name);
   row.End();
-  for (const int r : network.order) {
+  for (std::size_t r = 0; r < network.reaches.size(); ++r) {  // the table's order
     const NetworkReach& reach = network.reaches[r];
     const SizedReach& figures = sized[r];
     for (const CsvField& field : reach.fields) row.Text(field.text);

@@ -1,8 +1,8 @@
 // Copyright 2026 The drenagem developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sized network as a CSV table: the input columns as written and the figures of each
-// reach, one row per reach from upstream to downstream, with the input's separator and
-// decimal mark, and CRLF line ends (RFC 4180).
+// reach, one row per reach in the order of the input table (whatever the order they were
+// sized in), with the input's separator and decimal mark, and CRLF line ends (RFC 4180).
 //
 //   WriteNetworkTable    the whole table, written row by row
 #pragma once

@@ -23,9 +23,8 @@ int ExitStatusOf(NetworkFault fault) {
 }
 
 std::string ErrorLine(const NetworkError& error) {
-  std::string line = error.file + ":";
-  if (error.place.line > 0) {
-    line += std::to_string(error.place.line) + ":" + std::to_string(error.place.column) + ":";
-  }
-  return line + " " + error.message;
+  // a fault of the whole file is at its start, so that every line has the same shape
+  const TextPlace place = error.place.line > 0 ? error.place : TextPlace{1, 1};
+  return error.file + ":" + std::to_string(place.line) + ":" + std::to_string(place.column) + ": " +
+         error.message;
 }

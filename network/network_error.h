@@ -46,5 +46,5 @@ struct NetworkError {
 
 int ExitStatusOf(NetworkFault fault);
 
-// "ARQ:LINE:COLUMN: message", "ARQ: message" when the fault has no place; no line end.
+// "ARQ:LINE:COLUMN: message", "ARQ:1:1: message" for a fault of the whole file; no line end.
 std::string ErrorLine(const NetworkError& error);

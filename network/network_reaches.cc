@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "base/number_text.h"
+#include "base/text_excerpt.h"
 #include "catchment/catchment_ranges.h"
 #include "catchment/entry_time.h"
 #include "conduit/reach_ranges.h"
@@ -17,7 +18,7 @@ namespace {
 // hardened Release build.
 std::string Quoted(std::string_view text) {
   std::string quoted = "\"";
-  quoted += text;
+  quoted += Excerpt(text);
   quoted += '"';
   return quoted;
 }
@@ -140,20 +141,41 @@ class RowReader {
     }
     return *value;
   }
+  // The value of column as written, for a message.
+  std::string Written(InputColumn column) const { return Excerpt(Trimmed(Field(column).text)); }
+  // A figure of the program's own (a bound) with the table's decimal mark.
+  std::string Shown(std::string figure) const {
+    if (network_.decimalComma) std::replace(figure.begin(), figure.end(), '.', ',');
+    return figure;
+  }
+  // Refuses the value of column as outside its physical range: why, then the value as written.
+  [[noreturn]] void OutOfRange(InputColumn column, const std::string& why) {
+    Fail(NetworkFault::kOutOfRange, column,
+         why + " (" + std::string(Name(column)) + " = " + Written(column) + ")");
+  }
+  // Refuses the value of column as given in the likely unit instead of its own.
+  [[noreturn]] void LikelyUnit(InputColumn column, const std::string& unit,
+                               const std::string& why) {
+    Fail(NetworkFault::kOutOfRange, column,
+         std::string(Name(column)) + " = " + Written(column) + " parece ser " + unit + ": " + why);
+  }
   // A number within its physical range (possible says whether it is); refusal says the range.
   double Within(InputColumn column, const std::string& missing, bool (*possible)(double),
                 const std::string& refusal) {
     const double value = Number(column, missing);
-    if (!possible(value)) {
-      Fail(NetworkFault::kOutOfRange, column,
-           refusal + " (" + std::string(Name(column)) + " = " + Trimmed(Field(column).text) + ")");
-    }
+    if (!possible(value)) OutOfRange(column, refusal);
     return value;
   }
   // A number above zero.
   double Positive(InputColumn column, const std::string& missing, const std::string& what) {
     return Within(
         column, missing, [](double x) { return x > 0; }, what + " deve ser maior que zero");
+  }
+  // A length in metres of at most longest, which the value passes.
+  void AtMost(InputColumn column, double value, double longest, const std::string& what) {
+    if (!(value <= longest)) {
+      OutOfRange(column, what + " e em metros e passa de " + FormatFixed(longest, 0, 0) + " m");
+    }
   }
 
   void ReadCatchment() {
@@ -173,16 +195,32 @@ class RowReader {
     CatchmentData data;
     data.area =
         Within(kArea, missing, CatchmentAreaIsPossible, "a area da bacia deve ser maior que zero");
+    if (!CatchmentAreaIsPlausible(data.area)) {
+      OutOfRange(kArea, "a area da bacia e em m2 e passa de " +
+                            FormatFixed(kLargestCatchmentArea, 0, 0) +
+                            " m2 (10000 ha), maior que um aeroporto inteiro");
+    }
     data.C = Within(kC, missing, RunoffCoefficientIsPossible,
                     "o coeficiente de defluvio c vai de 0 a 1");
     data.D = Positive(kDistancia, missing, "a distancia D");
+    if (!RunoffPathIsPlausible(data.D)) {
+      AtMost(kDistancia, data.D, kLongestRunoffPath, "a distancia D");
+    }
     data.S = Positive(kDeclividadePct, missing, "a declividade S da bacia");
-    if (Given(kDesnivel)) Number(kDesnivel, missing);  // a number even where FAA leaves it unused
+    if (!CatchmentSlopeIsPlausible(data.S)) {
+      OutOfRange(kDeclividadePct, "a declividade S da bacia e em % e passa de " +
+                                      FormatFixed(kSteepestCatchmentSlope, 0, 0) + " % (45 graus)");
+    }
     if (ChooseEntryTimeFormula(data.D, data.S) == EntryTimeFormula::kCalifornia) {
       data.H = Positive(kDesnivel,
                         "falta desnivel_m: a formula da California (D acima de 245 m, ou S fora "
                         "de 0.5 a 2.5 %) precisa do desnivel maximo H",
                         "o desnivel H");
+    }
+    // a number even where FAA leaves it unused, and never beyond the path it is measured along
+    if (Given(kDesnivel) && !(Number(kDesnivel, missing) <= data.D)) {
+      OutOfRange(kDesnivel, "o desnivel H passa da distancia D = " + Written(kDistancia) +
+                                " m ao longo da qual e medido");
     }
     reach_.catchment = data;
   }
@@ -194,7 +232,15 @@ class RowReader {
                                 std::string(Name(kDeclividadeMm));
     reach_.L = Within(kComprimento, missing, ReachLengthIsPossible,
                       "o comprimento L do trecho deve ser maior que zero");
+    if (!ReachLengthIsPlausible(reach_.L)) {
+      AtMost(kComprimento, reach_.L, kLongestReach, "o comprimento L do trecho");
+    }
     reach_.n = Positive(kN, missing, "o coeficiente de Manning n");
+    if (!ManningNIsPlausible(reach_.n)) {
+      OutOfRange(kN, "o coeficiente de Manning n vai de " + Shown(FormatFixed(kSmoothestN, 0, 3)) +
+                         " a " + Shown(FormatFixed(kRoughestN, 0, 3)) +
+                         ", e o da tabela da opcao 3 de " + Shown("0.010 a 0.100"));
+    }
     const std::string letter = Trimmed(Field(kSistema).text);
     if (letter == "G" || letter == "g") {
       reach_.section = SectionKind::kCircularGallery;
@@ -208,6 +254,11 @@ class RowReader {
                ": escreva G (galeria circular), R (vala retangular) ou T (vala trapezoidal)");
     }
     reach_.S = Positive(kDeclividadeMm, missing, "a declividade do trecho");
+    if (!ReachSlopeIsPlausible(reach_.S)) {
+      LikelyUnit(kDeclividadeMm, "%",
+                 "a declividade do trecho e em m/m, no maximo " +
+                     Shown(FormatFixed(kSteepestReach, 0, 1)) + " (30 %)");
+    }
     switch (reach_.section) {
       case SectionKind::kCircularGallery:
         if (Given(kDimensao)) reach_.dimension = Positive(kDimensao, "", "o diametro da galeria");
@@ -222,6 +273,13 @@ class RowReader {
             [](double b) { return b >= 0; },
             "a base menor da vala trapezoidal nao pode ser negativa");
         break;
+    }
+    if (reach_.dimension && !ConduitDimensionIsPlausible(*reach_.dimension)) {
+      LikelyUnit(
+          kDimensao, *reach_.dimension >= 100 ? "mm" : "cm",
+          std::string(reach_.section == SectionKind::kCircularGallery ? "o diametro da galeria"
+                                                                      : "a base da vala") +
+              " e em metros, no maximo " + FormatFixed(kWidestConduit, 0, 0) + " m");
     }
   }
 
@@ -265,15 +323,24 @@ void OrderReaches(Network& network) {
   for (int s = *network.reaches[r].downstream; s != r; s = *network.reaches[s].downstream) {
     first = std::min(first, s);
   }
-  std::string names = network.reaches[first].name;
+  int length = 1;
+  for (int s = *network.reaches[first].downstream; s != first; s = *network.reaches[s].downstream) {
+    ++length;
+  }
+  // the first reaches of the cycle, and back to the first when they are all of it
+  constexpr int kNamed = 5;
+  std::string names = Excerpt(network.reaches[first].name);
   int s = first;
-  do {
+  for (int k = 1; k <= std::min(length, kNamed); ++k) {
     s = *network.reaches[s].downstream;
-    names += " -> " + network.reaches[s].name;
-  } while (s != first);
+    names += " -> " + Excerpt(network.reaches[s].name);
+  }
+  if (length > kNamed) names += " -> ...";
   FailNetwork(NetworkFault::kCycle, network.file,
               network.reaches[first].fields[static_cast<int>(InputColumn::kJusante)].place,
-              "ciclo: os trechos " + names + " correm uns para os outros");
+              length == 1 ? "ciclo: o trecho " + names + " corre para si mesmo"
+                          : "ciclo: os " + std::to_string(length) + " trechos " + names +
+                                " correm uns para os outros");
 }
 
 }  // namespace

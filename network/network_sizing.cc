@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "base/number_text.h"
+#include "base/text_excerpt.h"
 #include "conduit/circular_gallery.h"
 #include "conduit/reach_end.h"
 
@@ -25,7 +26,7 @@ class ReachSizer {
 
   [[noreturn]] void Fail(NetworkFault fault, InputColumn column, const std::string& message) {
     FailNetwork(fault, network_.file, reach_.fields[static_cast<int>(column)].place,
-                "trecho \"" + reach_.name + "\": " + message);
+                "trecho \"" + Excerpt(reach_.name) + "\": " + message);
   }
 
   void FlowOfOwnCatchment() {
@@ -62,6 +63,16 @@ class ReachSizer {
     if (!std::isfinite(result_.adjusted.Q)) {
       Fail(NetworkFault::kNoResult, InputColumn::kTrecho,
            "a vazao de projeto sai da faixa dos numeros reais");
+    }
+    // Every reach upstream carries a flow (it would have been refused), so no flow comes from
+    // the reach's own catchment alone: a conduit for nothing has no size.
+    if (!(result_.adjusted.Q > 0)) {
+      const bool dry = reach_.catchment && reach_.catchment->C == 0;
+      Fail(NetworkFault::kOutOfRange, dry ? InputColumn::kC : InputColumn::kArea,
+           std::string("a vazao de projeto seria zero: ") +
+               (dry ? "a bacia tem c = 0 (nada escoa)" : "a bacia e pequena demais") +
+               (upstream.empty() ? " e nenhum trecho chega a ele" : "") +
+               "; um trecho sem vazao nao se dimensiona");
     }
   }
 

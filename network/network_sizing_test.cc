@@ -108,13 +108,21 @@ TEST(NetworkSizing, EveryReachIsSizedOnceAfterThoseUpstream) {
   }
 }
 
+// A cycle is named from its first reach in the table, by its first five reaches and how many
+// it has, so that a cycle of a hundred thousand reaches makes a line of a few dozen characters.
 TEST(NetworkSizing, CycleIsNamedFromItsFirstReachInTheTable) {
+  std::string seven;  // R0 -> R1 -> ... -> R6 -> R0
+  for (int r = 0; r < 7; ++r) {
+    seven += "R" + std::to_string(r) + ",R" + std::to_string((r + 1) % 7) +
+             ",1000,0.5,100,1,,50,0.013,G,0.005,\n";
+  }
   const std::pair<std::string, std::string> cases[] = {
       {"X,B,1000,0.5,100,1,,50,0.013,G,0.005,\nB,C,1000,0.5,100,1,,50,0.013,G,0.005,\n"
        "C,B,1000,0.5,100,1,,50,0.013,G,0.005,\n",
-       "ciclo: os trechos B -> C -> B correm uns para os outros"},
-      {"S,S,1000,0.5,100,1,,50,0.013,G,0.005,\n",
-       "ciclo: os trechos S -> S correm uns para os outros"},
+       "ciclo: os 2 trechos B -> C -> B correm uns para os outros"},
+      {"S,S,1000,0.5,100,1,,50,0.013,G,0.005,\n", "ciclo: o trecho S -> S corre para si mesmo"},
+      {seven,
+       "ciclo: os 7 trechos R0 -> R1 -> R2 -> R3 -> R4 -> R5 -> ... correm uns para os outros"},
   };
   for (const auto& [rows, message] : cases) {
     try {

@@ -6,7 +6,9 @@
 #include <iterator>
 
 #include "base/number_text.h"
+#include "base/text_excerpt.h"
 #include "base/whole_file.h"
+#include "conduit/reach_ranges.h"
 #include "network/network_error.h"
 #include "network/table_file.h"
 
@@ -31,11 +33,17 @@ std::vector<double> ReadPipeCatalog(const std::string& file, std::string_view te
     const std::optional<double> D = ParseReal(word);
     if (!D) {
       FailNetwork(NetworkFault::kBadValue, file, place,
-                  "diametro invalido \"" + std::string(word) + "\" (em metros, com ponto decimal)");
+                  "diametro invalido \"" + Excerpt(word) + "\" (em metros, com ponto decimal)");
     }
     if (!(*D > 0)) {
       FailNetwork(NetworkFault::kOutOfRange, file, place,
-                  "o diametro deve ser maior que zero (" + std::string(word) + ")");
+                  "o diametro deve ser maior que zero (" + Excerpt(word) + ")");
+    }
+    if (!ConduitDimensionIsPlausible(*D)) {
+      FailNetwork(NetworkFault::kOutOfRange, file, place,
+                  Excerpt(word) + (*D >= 100 ? " parece ser mm" : " parece ser cm") +
+                      ": o diametro e em metros, no maximo " + FormatFixed(kWidestConduit, 0, 0) +
+                      " m");
     }
     diameters.push_back(*D);
     place.column += static_cast<int>(word.size());

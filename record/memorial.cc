@@ -78,7 +78,7 @@ void Memorial::CalculationChosen(int option) {
 }
 
 void Memorial::Append(const std::string& text) {
-  if (const int err = file_.Append(text)) StopForFailedWrite(setup_.path, err);
+  if (const int err = file_.Append(text, setup_.durable)) StopForFailedWrite(setup_.path, err);
 }
 
 void Memorial::AppendSection(const std::function<std::string(const SectionFrame&)>& writer) {
@@ -95,7 +95,8 @@ void Memorial::RainfallEquationDerived(const RainfallDerivation& derivation) {
   AppendSection([&](const SectionFrame& frame) {
     const std::string figure = FigurePath(setup_.path, frame.number);
     const std::string svg = RainfallCurveSvg(derivation);
-    if (const int err = WriteWholeFile(figure, svg)) StopForFailedWrite(figure, err);
+    if (const int err = WriteWholeFile(figure, svg, setup_.durable))
+      StopForFailedWrite(figure, err);
     return RainfallSection(frame, derivation, {BaseName(figure), Sha256Hex(svg)});
   });
 }

@@ -28,6 +28,7 @@ struct MemorialSetup {
   std::string version;
   DesignCriteria criteria;
   std::string criteriaFile;   // empty: the defaults
+  bool durable = true;        // each piece flushed to the disk; not a replay's scratch record
   std::string criteriaBytes;  // the criteria file's, as read
 };
 

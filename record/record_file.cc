@@ -133,11 +133,11 @@ int RecordFile::Append(std::string_view text, bool flush) {
   return flush ? Flush(fd_) : 0;
 }
 
-int WriteWholeFile(const std::string& path, std::string_view text) {
+int WriteWholeFile(const std::string& path, std::string_view text, bool flush) {
   const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) return errno;
   int err = WriteAll(fd, text);
-  if (err == 0) err = Flush(fd);
+  if (err == 0 && flush) err = Flush(fd);
   close(fd);
   return err;
 }

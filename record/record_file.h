@@ -59,7 +59,7 @@ class RecordFile {
 };
 
 // 0, or the errno of what failed.
-int WriteWholeFile(const std::string& path, std::string_view text);
+int WriteWholeFile(const std::string& path, std::string_view text, bool flush = true);
 
 // "drenagem: o memorial ARQ nao pode ser WHAT: REASON (erro N do sistema).\n"
 std::string RecordErrorLine(const std::string& path, std::string_view what, int err);

@@ -25,8 +25,8 @@ struct RecordedSession {
 
 struct RecordedSection {
   int line = 0;           // of its heading, from 1
-  int session = -1;       // the index of the session whose header comes before it
   int number = 0;         // as its heading gives it
+  int session = -1;       // the index of the session whose header stands above it; -1: none
   std::string kind;       // "Bacia", ...
   std::string time;       // as its heading gives it
   std::string text;       // from its heading to its end marker, the marker not included

@@ -2,17 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "record/replay.h"
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdlib>
-#include <filesystem>
+#include <algorithm>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
-#include "base/clock.h"
 #include "base/program_stop.h"
 #include "base/whole_file.h"
 #include "record/markdown.h"
@@ -20,142 +14,14 @@
 #include "record/record_file.h"
 #include "record/record_reader.h"
 #include "record/section_comparison.h"
+#include "record/session_rerun.h"
 #include "record/sha256.h"
 
 namespace {
 
-constexpr const char* kAnswersFile = "respostas.txt";
-constexpr const char* kRedoneRecord = "refeito.md";
-constexpr const char* kNetworkTable = "rede.csv";  // a network's table, sized again
-
-// The criteria file the replay writes for a session whose header lists its criteria.
-constexpr const char* kRecordedCriteria = "criterios-registrados.toml";
+constexpr std::string_view kNetworkKind = "Rede";  // a network's section, sized from its table
 // The catalog of diameters a network's section gives (the name network/ reads it by).
 constexpr const char* kCatalogFile = "DIAMETROS.TXT";
-
-// A private scratch folder, removed with all it holds when this ends.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern =
-        std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/drenagem-refazer-XXXXXX";
-    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-  bool Ready() const { return !path_.empty(); }
-  std::string File(const std::string& name) const { return path_ + "/" + name; }
-  const std::string& Path() const { return path_; }
-
- private:
-  std::string path_;
-};
-
-struct Rerun {
-  std::optional<RecordedSection> section;  // the last the program wrote
-  int status = -1;
-  std::string trouble;  // why it could not run
-};
-
-// The program run in a scratch folder with the section's answers and starting abc, under the
-// criteria its session lists (the replay's own when it lists none, as before 1.2) and with the
-// catalog of diameters it gives.
-Rerun RunAgain(const RecordedSection& section, const std::vector<CriterionEntry>& criteria,
-               const ReplaySetup& setup) {
-  Rerun rerun;
-  ScratchFolder scratch;
-  if (!scratch.Ready()) {
-    rerun.trouble = "a pasta temporária não pôde ser criada";
-    return rerun;
-  }
-  for (const char* table : kRecordedFiles) {
-    if (std::string_view(table) == kConstantsFile) continue;
-    if (const auto contents = ReadWholeFile(setup.tablesFolder + "/" + table).bytes) {
-      WriteWholeFile(scratch.File(table), *contents);
-    }
-  }
-  if (section.abc) WriteWholeFile(scratch.File(kConstantsFile), *section.abc);
-  if (section.catalog) WriteWholeFile(scratch.File(kCatalogFile), *section.catalog);
-  std::string answers;
-  for (const std::string& line : *section.answers) answers += line + "\n";
-  if (WriteWholeFile(scratch.File(kAnswersFile), answers) != 0) {
-    rerun.trouble = "as respostas não puderam ser gravadas na pasta temporária";
-    return rerun;
-  }
-  std::vector<std::string> words{setup.program, "--memorial", kRedoneRecord};
-  // A network's answers are the lines of its table, sized again from a file of their own.
-  if (section.kind == "Rede") {
-    if (WriteWholeFile(scratch.File(kNetworkTable), answers) != 0) {
-      rerun.trouble = "a tabela da rede não pôde ser gravada na pasta temporária";
-      return rerun;
-    }
-    words.push_back("--rede");
-    words.push_back(kNetworkTable);
-  }
-  if (!criteria.empty()) {
-    if (WriteWholeFile(scratch.File(kRecordedCriteria), CriteriaFileOf(criteria)) != 0) {
-      rerun.trouble = "os critérios não puderam ser gravados na pasta temporária";
-      return rerun;
-    }
-    words.push_back("--criterios");
-    words.push_back(kRecordedCriteria);
-  } else if (!setup.criteriaFile.empty()) {
-    words.push_back("--criterios");
-    words.push_back(setup.criteriaFile);
-  }
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  // Nobody watches the screens of a calculation redone, so the title card's seven seconds are
-  // not waited: the program runs on the instant clock (the figures do not depend on it).
-  std::string clockSetting = kTestClockVariable;
-  clockSetting += '=';
-  std::vector<char*> environment;
-  for (char** variable = environ; *variable != nullptr; ++variable) {
-    if (!std::string_view(*variable).starts_with(clockSetting)) environment.push_back(*variable);
-  }
-  clockSetting += kInstantClock;
-  environment.push_back(clockSetting.data());
-  environment.push_back(nullptr);
-  const std::string answersPath = scratch.File(kAnswersFile);
-  const pid_t child = fork();
-  if (child == 0) {
-    const int in = open(answersPath.c_str(), O_RDONLY);
-    const int nothing = open("/dev/null", O_WRONLY);
-    if (in < 0 || nothing < 0 || chdir(scratch.Path().c_str()) != 0) _exit(126);
-    dup2(in, STDIN_FILENO);
-    dup2(nothing, STDOUT_FILENO);
-    dup2(nothing, STDERR_FILENO);
-    execve(argv[0], argv.data(), environment.data());
-    _exit(127);
-  }
-  if (child < 0) {
-    rerun.trouble = "o programa não pôde ser iniciado";
-    return rerun;
-  }
-  int status = 0;
-  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-  }
-  rerun.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  if (const auto redone = ReadWholeFile(scratch.File(kRedoneRecord)).bytes) {
-    Record record = ReadRecord(*redone);
-    if (!record.sections.empty() && record.sections.back().complete) {
-      rerun.section = std::move(record.sections.back());
-      // Each limit read from the criteria file written here is named as the record names it.
-      std::vector<std::string> origins;
-      for (const CriterionEntry& entry : criteria) origins.push_back(entry.origin);
-      if (!criteria.empty()) {
-        rerun.section->text = RelabelOrigins(rerun.section->text, kRecordedCriteria, origins);
-      }
-    }
-  }
-  return rerun;
-}
 
 std::string NameOf(const RecordedSection& section) {
   return "Seção " + std::to_string(section.number) + " (" +
@@ -163,52 +29,93 @@ std::string NameOf(const RecordedSection& section) {
          std::to_string(section.line) + ")";
 }
 
+// The verdict on one section: the rest of its line, and whether it is the same again.
+struct Verdict {
+  std::string said;
+  bool same = false;
+  bool given = false;
+};
+
+Verdict Differs(std::string said) { return {std::move(said), false, true}; }
+
 std::string Joined(const std::vector<std::string>& notes) {
   std::string text;
   for (const std::string& note : notes) text += (text.empty() ? "" : "; ") + note;
   return text;
 }
 
-// The line of one section, and whether it is the same again. faults: what the record's own
-// structure says is wrong with it (its number, its time), found before.
-bool ReplaySection(const RecordedSection& section, std::vector<std::string> faults,
-                   const std::vector<CriterionEntry>& criteria, const ReplaySetup& setup,
-                   const std::string& recordFolder, std::ostream& out) {
-  out << NameOf(section) << ": ";
+// What the record itself says is wrong with a section, before it runs again: its marker, its
+// number and time (faults, found in the record's order), its figures; and why it cannot be run
+// again, if it cannot.
+struct Faults {
+  std::vector<std::string> notes;
+  bool replayable = true;
+};
+
+Faults FaultsOf(const RecordedSection& section, std::vector<std::string> notes,
+                const std::string& recordFolder) {
   if (!section.complete) {
-    faults.push_back("incompleta: falta a marca de fim da seção");
-    out << Joined(faults) << "\n";
-    return false;
+    notes.push_back("incompleta: falta a marca de fim da seção");
+    return {std::move(notes), false};
   }
   if (!MarkerFits(section.text, section.digest)) {
-    faults.insert(faults.begin(), "editada à mão (o SHA-256 da marca de fim não confere)");
+    notes.insert(notes.begin(), "editada à mão (o SHA-256 da marca de fim não confere)");
   }
-  if (const auto figure = FigureFault(section, recordFolder)) faults.push_back(*figure);
-  if (!section.answers || !section.abcFound) {
-    faults.push_back(std::string("sem ") + (section.answers ? "o `abc` inicial" : "as respostas") +
-                     ": não pode ser refeita");
-    out << Joined(faults) << "\n";
-    return false;
-  }
-  const Rerun rerun = RunAgain(section, criteria, setup);
-  if (!rerun.trouble.empty()) {
-    faults.push_back("não refeita: " + rerun.trouble);
-  } else if (!rerun.section) {
-    faults.push_back("o cálculo não se completou ao ser refeito (status " +
-                     std::to_string(rerun.status) + ")");
-  } else if (const auto kind = KindDifference(section, *rerun.section)) {
-    faults.push_back("difere em " + *kind);
-  } else if (const auto difference = FirstDifference(section.text, rerun.section->text)) {
-    faults.push_back("difere em " + *difference);
-  } else if (!faults.empty()) {
-    out << Joined(faults) << ", embora o cálculo refeito dê os mesmos valores\n";
-    return false;
+  if (const auto figure = FigureFault(section, recordFolder)) notes.push_back(*figure);
+  if (section.answers && section.abcFound) return {std::move(notes), true};
+  notes.push_back(std::string("sem ") + (section.answers ? "o `abc` inicial" : "as respostas") +
+                  ": não pode ser refeita");
+  return {std::move(notes), false};
+}
+
+// A section compared with the one its calculation wrote again (nothing when it wrote none).
+Verdict Judge(const RecordedSection& section, std::vector<std::string> notes,
+              const RecordedSection* redone, int status, const std::string& trouble) {
+  if (!trouble.empty()) {
+    notes.push_back("não refeita: " + trouble);
+  } else if (redone == nullptr) {
+    notes.push_back("o cálculo não se completou ao ser refeito (status " + std::to_string(status) +
+                    ")");
+  } else if (const auto kind = KindDifference(section, *redone)) {
+    notes.push_back("difere em " + *kind);
+  } else if (const auto difference = FirstDifference(section.text, redone->text)) {
+    notes.push_back("difere em " + *difference);
+  } else if (!notes.empty()) {
+    return Differs(Joined(notes) + ", embora o cálculo refeito dê os mesmos valores");
   } else {
-    out << "igual\n";
-    return true;
+    return {"igual", true, true};
   }
-  out << Joined(faults) << "\n";
-  return false;
+  return Differs(Joined(notes));
+}
+
+// One calculation of a session: the sections its one menu choice wrote. Option 2 writes a
+// section for each catchment of one choice, and each holds the answers from the choice on: a
+// section whose answers go on from the previous one's (more lines, the same ones first), with
+// the same abc, was written by the same calculation, which runs again once, from the last.
+struct Calculation {
+  std::vector<std::size_t> sections;  // in the record's list, in order
+};
+
+bool GoesOn(const RecordedSection& last, const RecordedSection& next) {
+  if (last.kind == kNetworkKind || next.kind == kNetworkKind || last.abc != next.abc) return false;
+  const std::vector<std::string>& before = *last.answers;
+  const std::vector<std::string>& after = *next.answers;
+  return after.size() > before.size() && std::equal(before.begin(), before.end(), after.begin());
+}
+
+// A line for each data table whose fingerprint differs from the one its session recorded.
+bool SameTables(const RecordedSession& session, const ReplaySetup& setup, std::ostream& out) {
+  bool same = true;
+  for (const FileFingerprint& file : session.files) {
+    if (file.name == kConstantsFile) continue;
+    const std::optional<std::string> now = FileSha256(setup.tablesFolder + "/" + file.name);
+    if (now == file.sha256) continue;
+    same = false;
+    out << "Sessão de " << session.time << " (linha " << session.line << "): a tabela " << file.name
+        << " difere da registrada (registrado " << (file.sha256 ? *file.sha256 : "ausente")
+        << ", atual " << (now ? *now : "ausente") << ")\n";
+  }
+  return same;
 }
 
 // A line when the catalog of diameters of the working folder is not the one a network's
@@ -227,19 +134,60 @@ void SayCatalogChange(const RecordedSection& section, const ReplaySetup& setup, 
       << "); a rede é refeita com o registrado\n";
 }
 
-// A line for each data table whose fingerprint differs from the one its session recorded.
-bool SameTables(const RecordedSession& session, const ReplaySetup& setup, std::ostream& out) {
-  bool same = true;
-  for (const FileFingerprint& file : session.files) {
-    if (file.name == kConstantsFile) continue;
-    const std::optional<std::string> now = FileSha256(setup.tablesFolder + "/" + file.name);
-    if (now == file.sha256) continue;
-    same = false;
-    out << "Sessão de " << session.time << " (linha " << session.line << "): a tabela " << file.name
-        << " difere da registrada (registrado " << (file.sha256 ? *file.sha256 : "ausente")
-        << ", atual " << (now ? *now : "ausente") << ")\n";
+// Every section of one session judged: its calculations run again, all in one run, under the
+// criteria the session recorded. faults: each section's, by its index in the record.
+void JudgeSession(const Record& record, const std::vector<std::size_t>& session,
+                  std::vector<Faults>& faults, const ReplaySetup& setup,
+                  std::vector<Verdict>& verdicts) {
+  const std::vector<RecordedSection>& sections = record.sections;
+  std::vector<Calculation> calculations;
+  for (const std::size_t k : session) {
+    if (!faults[k].replayable) {
+      verdicts[k] = Differs(Joined(faults[k].notes));
+      continue;
+    }
+    if (calculations.empty() ||
+        !GoesOn(sections[calculations.back().sections.back()], sections[k])) {
+      calculations.emplace_back();
+    }
+    calculations.back().sections.push_back(k);
   }
-  return same;
+  if (calculations.empty()) return;
+  const int index = sections[session.front()].session;
+  const std::vector<CriterionEntry> none;
+  const std::vector<CriterionEntry>& criteria =
+      index >= 0 ? record.sessions[static_cast<std::size_t>(index)].criteria : none;
+  std::vector<std::string> origins;  // of the limits of the criteria file written for the run
+  for (const CriterionEntry& entry : criteria) origins.push_back(entry.origin);
+  std::vector<CalculationToRedo> toRedo;
+  for (const Calculation& calculation : calculations) {
+    const RecordedSection& last = sections[calculation.sections.back()];
+    toRedo.push_back({*last.answers, last.abc, last.kind == kNetworkKind, criteria, last.catalog});
+  }
+  const SessionRedone redone = RedoSession(toRedo, setup.tablesFolder, setup.runner);
+  // Each section is compared with the last one the run wrote before it had taken more answers
+  // than the section holds: the one those answers, and no more, would have written.
+  for (std::size_t c = 0; c < calculations.size(); ++c) {
+    const std::vector<RecordedSection>& written = redone.calculations[c].sections;
+    std::size_t next = 0;  // the first redone section not yet within the answers
+    for (const std::size_t k : calculations[c].sections) {
+      const std::size_t answers = sections[k].answers->size();
+      while (next < written.size() && written[next].answers &&
+             written[next].answers->size() <= answers) {
+        ++next;
+      }
+      std::optional<RecordedSection> relabelled;
+      if (next > 0) {
+        relabelled = written[next - 1];
+        // The limits of the criteria file written for the run are named as the record names them.
+        if (!criteria.empty()) {
+          relabelled->text = RelabelOrigins(relabelled->text, kRecordedCriteriaFile, origins);
+        }
+      }
+      verdicts[k] = Judge(sections[k], faults[k].notes, relabelled ? &*relabelled : nullptr,
+                          redone.calculations[c].status, redone.trouble);
+    }
+  }
 }
 
 }  // namespace
@@ -266,20 +214,42 @@ int ReplayRecord(const std::string& path, const ReplaySetup& setup, std::ostream
           << "); os cálculos são refeitos com os registrados\n";
     }
   }
+  // What the record's own structure says of each section: its number and time in the record's
+  // order, its marker and figures.
   const std::size_t slash = path.rfind('/');
   const std::string recordFolder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+  std::vector<Faults> faults;
   NumberingChecker numbers;
   TimeChecker times;
   for (const RecordedSection& section : record.sections) {
-    std::vector<std::string> faults;
-    if (const auto fault = numbers.Next(section)) faults.push_back(*fault);
-    if (const auto fault = times.Next(section, record)) faults.push_back(*fault);
-    const std::vector<CriterionEntry> none;
-    const std::vector<CriterionEntry>& criteria =
-        section.session >= 0 ? record.sessions[static_cast<std::size_t>(section.session)].criteria
-                             : none;
+    std::vector<std::string> notes;
+    if (const auto fault = numbers.Next(section)) notes.push_back(*fault);
+    if (const auto fault = times.Next(section, record)) notes.push_back(*fault);
+    faults.push_back(FaultsOf(section, std::move(notes), recordFolder));
     SayCatalogChange(section, setup, out);
-    same = ReplaySection(section, std::move(faults), criteria, setup, recordFolder, out) && same;
+  }
+  out << std::flush;
+  // The sections by session, the sessions in the order their first sections stand.
+  std::vector<std::vector<std::size_t>> sessions;
+  std::vector<std::size_t> sessionOf(record.sessions.size() + 1, SIZE_MAX);
+  for (std::size_t k = 0; k < record.sections.size(); ++k) {
+    std::size_t& at = sessionOf[static_cast<std::size_t>(record.sections[k].session + 1)];
+    if (at == SIZE_MAX) {
+      at = sessions.size();
+      sessions.emplace_back();
+    }
+    sessions[at].push_back(k);
+  }
+  // Each section's line in the record's order, written as soon as it and those before it are
+  // judged.
+  std::vector<Verdict> verdicts(record.sections.size());
+  std::size_t written = 0;
+  for (const std::vector<std::size_t>& session : sessions) {
+    JudgeSession(record, session, faults, setup, verdicts);
+    for (; written < verdicts.size() && verdicts[written].given; ++written) {
+      out << NameOf(record.sections[written]) << ": " << verdicts[written].said << "\n";
+      same = verdicts[written].same && same;
+    }
     out << std::flush;
   }
   if (record.sections.empty()) out << "O memorial não tem cálculos registrados.\n";

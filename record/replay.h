@@ -1,11 +1,14 @@
 // Copyright 2026 The drenagem developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The replay of a record: every recorded calculation run again by the program itself, from its
-// recorded answers and starting abc, in a private scratch folder with the current data tables;
-// its new section compared with the recorded one. The working folder is not touched.
+// recorded answers and starting abc, with the current data tables, each session in one run
+// (record/session_rerun.h); each new section compared with the recorded one. The working folder
+// is not touched.
 //
-//   ReplaySetup       the program to run, the criteria file in force, the tables' folder
+//   ReplaySetup       what runs a calculation again, the tables' folder
 //   ReplayRecord      one line per section and per data table that changed; the status
+//
+// The comparison of one section with its redone one is record/section_comparison.h's.
 #pragma once
 
 #include <optional>
@@ -14,10 +17,12 @@
 #include <vector>
 
 #include "record/criteria_record.h"
+#include "record/session_rerun.h"
 
 struct ReplaySetup {
-  std::string program;       // the program's own executable
-  std::string criteriaFile;  // absolute; empty: the defaults
+  // One calculation run again, under the criteria its session recorded (those in force where
+  // the replay runs for a record that lists none).
+  CalculationRunner runner;
   std::string tablesFolder;  // where the current data tables are (the working folder)
   std::vector<CriterionEntry> criteriaNow;  // the criteria in force where the replay runs
 };

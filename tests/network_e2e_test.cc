@@ -159,10 +159,10 @@ TEST(NetworkTable, EveryFigureIsWhatOptionsTwoAndThreePrint) {
   EXPECT_EQ(run.err, "");
   const auto rows = RowsOf(run.out);
   ASSERT_EQ(rows.size(), 5u);
-  // upstream to downstream: the three heads in the table's order, then the junctions
+  // in the table's order, though T4 is sized before T3
   std::vector<std::string> order;
   for (const auto& row : rows) order.push_back(row.at("trecho"));
-  EXPECT_EQ(order, (std::vector<std::string>{"T1", "T2", "T4", "T3", "T5"}));
+  EXPECT_EQ(order, (std::vector<std::string>{"T1", "T2", "T3", "T4", "T5"}));
 
   // the contributions each reach receives, in full, as the program computes them
   const Network network = ReadNetwork("rede.csv", ReadCsvTable("rede.csv", kLine));
@@ -287,6 +287,70 @@ TEST(NetworkTable, EachNumberHasTheDecimalMarkOfItsTable) {
   }
 }
 
+// Values that no engineer means are refused as out of range, each naming its column and the
+// likely mistake: a slope in %, a dimension in mm or cm, a fill limit as a fraction, figures
+// past the bounds of a catchment or a reach (1e300, the smallest double), a reach without flow.
+// Columns counted by hand.
+TEST(NetworkTable, ValuesThatCannotBeMeantAreRefusedWithTheLikelyMistake) {
+  const std::string row = "T1,,50000,0.9,200,1,,100,0.013,G,0.005,\n";
+  const struct {
+    std::string row;
+    std::string line;
+    std::map<std::string, std::string> files = {};
+    int status = 18;
+  } cases[] = {
+      {"T1,,50000,0.9,200,1,,100,0.013,G,0.5,\n",
+       "rede.csv:2:34: declividade_m_m = 0.5 parece ser %: a declividade do trecho e em m/m, no "
+       "maximo 0.3 (30 %)"},
+      {"T1,,50000,0.9,200,1,,100,0.013,G,0.005,1200\n",
+       "rede.csv:2:40: dimensao_m = 1200 parece ser mm: o diametro da galeria e em metros, no "
+       "maximo 10 m"},
+      {"T1,,50000,0.9,200,1,,100,0.013,R,0.005,50\n",
+       "rede.csv:2:40: dimensao_m = 50 parece ser cm: a base da vala e em metros, no maximo 10 m"},
+      {row,
+       "DIAMETROS.TXT:1:5: 600 parece ser mm: o diametro e em metros, no maximo 10 m",
+       {{"DIAMETROS.TXT", "0.3 600\n"}}},
+      {row,
+       "drenagem: CRITERIOS.toml, linha 2, coluna 21: \"galeria.enchimento_maximo\" e em % do "
+       "diametro: um valor ate 1 parece ser uma fracao (escreva 85 para 85 %, nao 0.85).",
+       {{"CRITERIOS.toml", "[galeria]\nenchimento_maximo = 0.8\n"}},
+       211},
+      {"T1,,1e300,0.9,200,1,,100,0.013,G,0.005,\n",
+       "rede.csv:2:5: a area da bacia e em m2 e passa de 100000000 m2 (10000 ha), maior que um "
+       "aeroporto inteiro (area_m2 = 1e300)"},
+      {"T1,,50000,0.9,20000,1,30,100,0.013,G,0.005,\n",
+       "rede.csv:2:15: a distancia D e em metros e passa de 10000 m (distancia_m = 20000)"},
+      {"T1,,50000,0.9,200,300,,100,0.013,G,0.005,\n",
+       "rede.csv:2:19: a declividade S da bacia e em % e passa de 100 % (45 graus) "
+       "(declividade_pct = 300)"},
+      {"T1,,50000,0.9,300,1,1e300,100,0.013,G,0.005,\n",
+       "rede.csv:2:21: o desnivel H passa da distancia D = 300 m ao longo da qual e medido "
+       "(desnivel_m = 1e300)"},
+      {"T1,,50000,0.9,200,1,,1e300,0.013,G,0.005,\n",
+       "rede.csv:2:22: o comprimento L do trecho e em metros e passa de 10000 m (comprimento_m = "
+       "1e300)"},
+      {"T1,,50000,0.9,200,1,,100,4.9e-324,G,0.005,\n",
+       "rede.csv:2:26: o coeficiente de Manning n vai de 0.005 a 0.200, e o da tabela da opcao 3 "
+       "de 0.010 a 0.100 (n = 4.9e-324)"},
+      {"T1,,50000,0,200,1,,100,0.013,G,0.005,\n",
+       "rede.csv:2:11: trecho \"T1\": a vazao de projeto seria zero: a bacia tem c = 0 (nada "
+       "escoa) e nenhum trecho chega a ele; um trecho sem vazao nao se dimensiona"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    const NetworkRun run = RunNetworkTable(kHeader + c.row, kAbc, c.files);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, c.line + "\n");
+  }
+  // a value at each bound is sized (and its checks fail: 99 km2, 7.25 m/s)
+  const NetworkRun near =
+      RunNetworkTable(kHeader + "T1,,99000000,0.9,10000,100,10000,10000,0.2,R,0.3,10\n" +
+                      "T2,T1,50000,0.9,200,1,200,100,0.005,G,0.005,\n");
+  EXPECT_EQ(near.status, 10) << near.err;
+  EXPECT_EQ(near.err, "");
+}
+
 // A reach whose velocity is below 0.60 m/s is written with the others, the check it fails in
 // its last column, and the run ends with a status of its own. (A flat ditch: V = 0.435 m/s.)
 TEST(NetworkTable, FailedDesignCheckWritesTheWholeTableWithItsOwnStatus) {
@@ -377,7 +441,7 @@ struct FaultCase {
 // surface, 0.2872 m3/s (at 93.8 % depth), were checked in python3 with mpmath; so was the
 // minimum diameter 0.9858 m of the 1.6815 m3/s that T1, in a 1.5 m pipe, passes on to T2.
 const FaultCase kFaults[] = {
-    {"no file", "", 11, "rede.csv: o arquivo nao pode ser lido: arquivo nao encontrado"},
+    {"no file", "", 11, "rede.csv:1:1: o arquivo nao pode ser lido: arquivo nao encontrado"},
     {"not UTF-8",
      kHeader + "Pra\xE7"
                "a,,50000,0.9,200,1,,100,0.013,G,0.005,\n",
@@ -385,7 +449,7 @@ const FaultCase kFaults[] = {
     {"quote in a field", kHeader + "T1,,50000,0.9,2\"00,1,,100,0.013,G,0.005,\n", 11,
      "rede.csv:2:16: aspas fora de lugar: um campo com aspas deve comecar e terminar com elas, "
      "e as aspas dentro dele se escrevem dobradas (\"\")"},
-    {"header only", kHeader, 11, "rede.csv: a tabela nao tem nenhum trecho"},
+    {"header only", kHeader, 11, "rede.csv:1:1: a tabela nao tem nenhum trecho"},
     {"missing column", "trecho,jusante\nT1,\n", 12,
      "rede.csv:1:1: falta a coluna \"area_m2\" no cabecalho"},
     {"unknown column", "trecho,jusante,vazao\nT1,,1\n", 12,
@@ -399,6 +463,10 @@ const FaultCase kFaults[] = {
     {"value in a column with no name",
      kHeader.substr(0, kHeader.size() - 1) + ",\nT1,,50000,0.9,200,1,,100,0.013,G,0.005,,x\n", 12,
      "rede.csv:2:41: valor \"x\" numa coluna sem nome no cabecalho"},
+    {"a field of a million characters, cut in the message",
+     kHeader + "T1,,50000,0.9,200,1,,100,0.013," + std::string(1000000, 'X') + ",0.005,\n", 13,
+     "rede.csv:2:32: sistema desconhecido \"" + std::string(40, 'X') +
+         "...\": escreva G (galeria circular), R (vala retangular) ou T (vala trapezoidal)"},
     {"unknown section", kHeader + "T1,,50000,0.9,200,1,,100,0.013,X,0.005,\n", 13,
      "rede.csv:2:32: sistema desconhecido \"X\": escreva G (galeria circular), R (vala "
      "retangular) ou T (vala trapezoidal)"},
@@ -422,7 +490,7 @@ const FaultCase kFaults[] = {
      kHeader +
          "T0,T1,50000,0.9,200,1,,100,0.013,G,0.005,\nT1,T2,50000,0.9,200,1,,100,0.013,G,0.005,\n"
          "T2,T1,50000,0.9,200,1,,100,0.013,G,0.005,\n",
-     16, "rede.csv:3:4: ciclo: os trechos T1 -> T2 -> T1 correm uns para os outros"},
+     16, "rede.csv:3:4: ciclo: os 2 trechos T1 -> T2 -> T1 correm uns para os outros"},
     {"no diameter large enough",
      kHeader + "T1,,50000,0.9,200,1,,100,0.013,G,0.005,\n",
      17,
@@ -457,14 +525,15 @@ const FaultCase kFaults[] = {
     {"no abc",
      kHeader + "T1,,50000,0.9,200,1,,100,0.013,G,0.005,\n",
      19,
-     "abc: as constantes A, B e C nao puderam ser lidas (Runtime error 002 at C98F:0011.): "
+     "abc:1:1: as constantes A, B e C nao puderam ser lidas (Runtime error 002 at C98F:0011.): "
      "calcule-as pela opcao 1 ou entre com elas na opcao 2 ou 3",
      {},
      ""},
     {"abc cut short",
      kHeader + "T1,,50000,0.9,200,1,,100,0.013,G,0.005,\n",
      19,
-     "abc: o arquivo das constantes A, B e C esta incompleto (cortado ou esvaziado): calcule-as "
+     "abc:1:1: o arquivo das constantes A, B e C esta incompleto (cortado ou esvaziado): "
+     "calcule-as "
      "pela opcao 1 ou entre com elas na opcao 2 ou 3",
      {},
      "  60.0000\r\n  -0.8000\r\n"},

@@ -59,7 +59,7 @@ int RunCalculationAgain(const CalculationToRedo& calculation, const std::string&
       if (WriteWholeFile(kNetworkTable, Joined(calculation.answers), false) != 0) {
         return kErrDiskWrite;
       }
-      return RunNetwork(kNetworkTable, unseen, unseen, NetworkChecks(limits), &*memorial);
+      return RunNetwork(kNetworkTable, unseen, unseen, limits, &*memorial);
     }
     std::istringstream keys(Joined(calculation.answers));
     InstantClock clock;  // the title card's seven seconds are not waited

@@ -26,7 +26,6 @@
 #include "base/screen_stream.h"
 #include "base/terminal_guard.h"
 #include "network/network_run.h"
-#include "network/reach_checks.h"
 #include "record/memorial.h"
 #include "record/replay.h"
 
@@ -98,8 +97,7 @@ int main(int argc, char* argv[]) {
   if (options->memorial && !memorial) return refused;
   if (options->network) {
     try {
-      return RunNetwork(*options->network, std::cout, std::cerr,
-                        NetworkChecks(*criteria->reading.criteria),
+      return RunNetwork(*options->network, std::cout, std::cerr, *criteria->reading.criteria,
                         memorial ? &*memorial : nullptr);
     } catch (const ProgramStop& stop) {
       return stop.status;  // the record's write failed, and said so

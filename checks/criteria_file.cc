@@ -84,10 +84,18 @@ CriteriaReading ParseCriteria(std::string_view text, const std::string& file) {
                       "chave desconhecida " + Quoted(tableKey.str(), key.str()));
       }
       std::optional<double> value;
-      if (const auto* real = node.as_floating_point()) value = real->get();
-      if (const auto* integer = node.as_integer()) value = static_cast<double>(integer->get());
-      if (const auto problem = ValueProblem(*row, value)) {
-        return Failed(file, node.source(), *problem);
+      if (row->kind == CriterionKind::kRule) {
+        if (const auto* yes = node.as_boolean()) value = yes->get() ? 1 : 0;
+        if (!value) {
+          return Failed(file, node.source(),
+                        Quoted(row->table, row->key) + " deve ser true ou false");
+        }
+      } else {
+        if (const auto* real = node.as_floating_point()) value = real->get();
+        if (const auto* integer = node.as_integer()) value = static_cast<double>(integer->get());
+        if (const auto problem = ValueProblem(*row, value)) {
+          return Failed(file, node.source(), *problem);
+        }
       }
       if (row->criterion == Criterion::kUnstableFroudeTo) unstableTo = node.source();
       criteria.Set(row->criterion, {*value, {file, static_cast<int>(node.source().begin.line)}});
@@ -131,7 +139,8 @@ std::string CriteriaErrorLine(const CriteriaFileError& error) {
          std::to_string(column) + ": " + error.what + ".\n";
 }
 
-std::string CriterionValueText(const Limit& limit) {
+std::string CriterionValueText(const CriterionRow& row, const Limit& limit) {
+  if (row.kind == CriterionKind::kRule) return limit.value != 0 ? "true" : "false";
   char text[1100];  // the longest fixed form of a double: 309 digits, or 1074 decimals
   const auto [end, failed] =
       std::to_chars(text, text + sizeof text, limit.value, std::chars_format::fixed);

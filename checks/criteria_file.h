@@ -3,9 +3,12 @@
 // The criteria file: a TOML file whose keys override the default limits of the design checks.
 //
 //   [velocidade]  minima, maxima_galeria, maxima_vala (m/s)
-//   [galeria]     enchimento_maximo (% of the diameter)
+//   [galeria]     enchimento_maximo (% of the diameter); secao_plena (true: automatic
+//                 galleries sized flowing full)
 //   [vala]        froude_critico, froude_instavel_de, froude_instavel_ate
 //   [bacia]       area_maxima (ha)
+//   [tempo]       minimo_no_sistema (true: the 5 minutes floor the system's time at each reach)
+//   [revestimento] one key per lining code of conduit/ditch_linings.h (m/s)
 //
 //   kCriteriaFile       the file read from the working folder when no other is named
 //   CriteriaFileError   what is wrong and where: file, line, column
@@ -44,6 +47,7 @@ CriteriaReading ReadCriteriaFile(const std::string& path, std::string* bytes = n
 // "drenagem: FILE, linha L, coluna C: WHAT.\n" (linha 1, coluna 1 for the file as a whole)
 std::string CriteriaErrorLine(const CriteriaFileError& error);
 
-// The value of a limit as a TOML value that ParseCriteria reads back as the very same value:
-// the fewest decimals that give the real back, in plain digits ("0.6", "85.0").
-std::string CriterionValueText(const Limit& limit);
+// The value of row's criterion as a TOML value that ParseCriteria reads back as the very same
+// value: a limit with the fewest decimals that give the real back, in plain digits ("0.6",
+// "85.0"); a rule true or false.
+std::string CriterionValueText(const CriterionRow& row, const Limit& limit);

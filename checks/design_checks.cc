@@ -31,16 +31,24 @@ std::vector<DesignCheck> CheckCatchment(const CatchmentData& data, const DesignC
   return {AtMost(criteria, Criterion::kMaximumRationalArea, data.area / kSquareMetresPerHectare)};
 }
 
-TrialChecks CheckReachTrial(const ReachTrial& trial, double Q, const DesignCriteria& criteria) {
+TrialChecks CheckReachTrial(const ReachTrial& trial, double Q, const DesignCriteria& criteria,
+                            std::optional<int> lining) {
   TrialChecks result;
   if (!trial.HasValues()) return result;
   const bool gallery = trial.section == SectionKind::kCircularGallery;
   result.checks.push_back(AtLeast(criteria, Criterion::kMinimumVelocity, trial.V));
-  result.checks.push_back(AtMost(
-      criteria, gallery ? Criterion::kMaximumGalleryVelocity : Criterion::kMaximumDitchVelocity,
-      trial.V));
+  const Criterion fastest = gallery  ? Criterion::kMaximumGalleryVelocity
+                            : lining ? LiningCriterion(*lining)
+                                     : Criterion::kMaximumDitchVelocity;
+  result.checks.push_back(AtMost(criteria, fastest, trial.V));
   if (gallery) {
     result.checks.push_back(AtMost(criteria, Criterion::kMaximumGalleryFill, trial.fill));
+    if (criteria.IsOn(Criterion::kFullFlowSizing)) {
+      // the limit is the pipe's own capacity running full; its origin, the rule's
+      const Limit& rule = criteria.Of(Criterion::kFullFlowSizing);
+      result.checks.push_back({Criterion::kFullFlowSizing, Q, LimitKind::kAtMost, trial.Qp, 0,
+                               rule.origin, Q <= trial.Qp});
+    }
     return result;
   }
   result.regime = RegimeOfDitch(trial, Q);
@@ -50,4 +58,15 @@ TrialChecks CheckReachTrial(const ReachTrial& trial, double Q, const DesignCrite
                                         Criterion::kUnstableFroudeTo, result.regime->Fr));
   }
   return result;
+}
+
+bool GalleryMeetsSizingCriteria(const ReachTrial& trial, double Q, const DesignCriteria& criteria) {
+  if (trial.section != SectionKind::kCircularGallery || !trial.HasValues()) return false;
+  for (const DesignCheck& check : CheckReachTrial(trial, Q, criteria).checks) {
+    const bool sizes = check.criterion == Criterion::kMaximumGalleryVelocity ||
+                       check.criterion == Criterion::kMaximumGalleryFill ||
+                       check.criterion == Criterion::kFullFlowSizing;
+    if (sizes && !check.met) return false;
+  }
+  return true;
 }

@@ -6,8 +6,9 @@
 //   LimitKind        the value must be at least, at most, or outside a band
 //   DesignCheck      one criterion applied to one value
 //   CheckCatchment   the catchment against the rational method's usual range
-//   CheckReachTrial  a sized section: velocities, a gallery's fill, a ditch's Froude number and
-//                    critical depth
+//   CheckReachTrial  a sized section: velocities, a gallery's fill (and full-flow capacity), a
+//                    ditch's Froude number and critical depth
+//   GalleryMeetsSizingCriteria  what an automatic gallery must meet
 #pragma once
 
 #include <optional>
@@ -38,11 +39,17 @@ struct DesignCheck {
 std::vector<DesignCheck> CheckCatchment(const CatchmentData& data, const DesignCriteria& criteria);
 
 // The checks of one trial with values (none for a trial without): the least and the greatest
-// velocity of its kind of section; for a gallery the fill; for a ditch the regime, the Froude
-// number against the critical one and outside the unstable band (regime given back, the
-// critical depth with it).
+// velocity of its kind of section (of a ditch's lining, when it has one: an index of
+// kDitchLinings); for a gallery the fill and, sized flowing full, Q against the full-flow
+// capacity Qp; for a ditch the regime, the Froude number against the critical one and outside
+// the unstable band (regime given back, the critical depth with it).
 struct TrialChecks {
   std::vector<DesignCheck> checks;
   std::optional<DitchRegime> regime;  // ditches
 };
-TrialChecks CheckReachTrial(const ReachTrial& trial, double Q, const DesignCriteria& criteria);
+TrialChecks CheckReachTrial(const ReachTrial& trial, double Q, const DesignCriteria& criteria,
+                            std::optional<int> lining = std::nullopt);
+
+// A gallery's trial meets what an automatic size must meet: it has values, and its checks of
+// the maximum velocity, the fill and (sized flowing full) the full-flow capacity pass.
+bool GalleryMeetsSizingCriteria(const ReachTrial& trial, double Q, const DesignCriteria& criteria);

@@ -96,6 +96,30 @@ TEST(CriteriaFile, KeysOverrideTheirLimitsAndSayTheirLine) {
   EXPECT_TRUE(criteria.Of(Criterion::kMaximumGalleryVelocity).origin.IsDefault());
 }
 
+// The rules are true or false; a lining's maximum velocity is a key of [revestimento], its
+// default the lower end of its row on the screen (0.9 m/s for an erosive soil half grassed).
+TEST(CriteriaFile, RulesAndLiningVelocitiesAreKeysToo) {
+  const DesignCriteria defaults = DefaultCriteria();
+  EXPECT_FALSE(defaults.IsOn(Criterion::kFullFlowSizing));
+  EXPECT_FALSE(defaults.IsOn(Criterion::kMinimumTimeInSystem));
+  EXPECT_EQ(defaults.Value(LiningCriterion(*LiningOfCode("grama_media_erosivel"))), 0.9);
+  EXPECT_EQ(defaults.Value(LiningCriterion(*LiningOfCode("concreto"))), 6.0);
+  const CriteriaReading reading = ParseCriteria(
+      "[galeria]\nsecao_plena = true\n[tempo]\nminimo_no_sistema = true\n"
+      "[revestimento]\nconcreto = 5.5\n",
+      "meus.toml");
+  ASSERT_TRUE(reading.criteria) << reading.error->what;
+  EXPECT_TRUE(reading.criteria->IsOn(Criterion::kFullFlowSizing));
+  EXPECT_TRUE(reading.criteria->IsOn(Criterion::kMinimumTimeInSystem));
+  const Criterion concrete = LiningCriterion(*LiningOfCode("concreto"));
+  EXPECT_EQ(reading.criteria->Value(concrete), 5.5);
+  EXPECT_EQ(reading.criteria->Of(concrete).origin.line, 6);
+  EXPECT_EQ(RowOf(concrete).table, "revestimento");
+  EXPECT_EQ(RowOf(concrete).unit, "m/s");
+  EXPECT_FALSE(ParseCriteria("[galeria]\nsecao_plena = false\n", "x")
+                   .criteria->IsOn(Criterion::kFullFlowSizing));
+}
+
 TEST(CriteriaFile, WrongKeysAndValuesAreNamedWithTheirPlace) {
   struct Case {
     const char* text;
@@ -112,6 +136,12 @@ TEST(CriteriaFile, WrongKeysAndValuesAreNamedWithTheirPlace) {
        "\"velocidade.minima\" deve ser um numero maior que zero"},
       {"[velocidade]\nminima = true\n", 2, 10,
        "\"velocidade.minima\" deve ser um numero maior que zero"},
+      {"[galeria]\nsecao_plena = 1\n", 2, 15, "\"galeria.secao_plena\" deve ser true ou false"},
+      {"[tempo]\nminimo_no_sistema = \"sim\"\n", 2, 21,
+       "\"tempo.minimo_no_sistema\" deve ser true ou false"},
+      {"[revestimento]\ngrama = 1\n", 2, 1, "chave desconhecida \"revestimento.grama\""},
+      {"[revestimento]\nasfalto = 0\n", 2, 11,
+       "\"revestimento.asfalto\" deve ser um numero maior que zero"},
       {"[galeria]\nenchimento_maximo = 0.8\n", 2, 21,
        "\"galeria.enchimento_maximo\" e em % do diametro: um valor ate 1 parece ser uma fracao "
        "(escreva 85 para 85 %, nao 0.85)"},

@@ -4,8 +4,6 @@
 
 #include <cmath>
 
-#include "conduit/trapezoidal_ditch.h"
-
 namespace {
 
 // Width of the surface and wetted area at depth y of a ditch with base b and side slope z.
@@ -35,7 +33,7 @@ double CriticalDepth(double b, double z, double Q) {
 std::optional<DitchRegime> RegimeOfDitch(const ReachTrial& trial, double Q) {
   if (trial.section == SectionKind::kCircularGallery || !trial.HasValues()) return std::nullopt;
   const double b = trial.dimension;
-  const double z = trial.section == SectionKind::kTrapezoidalDitch ? kSideSlope : 0;
+  const double z = trial.section == SectionKind::kTrapezoidalDitch ? trial.z : 0;
   if (!(Q > 0) || !(trial.h > 0) || b < 0 || (b == 0 && z == 0)) return std::nullopt;
   DitchRegime regime;
   regime.Dh = WettedArea(b, z, trial.h) / SurfaceWidth(b, z, trial.h);

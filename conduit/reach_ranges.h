@@ -5,6 +5,7 @@
 //
 //   ReachLengthIsPossible     L > 0 (m)
 //   UpstreamTimeIsPossible    Ti >= 0 (min), the time at the upstream end of the reach
+//   SideSlopeIsPossible       0 < z <= kGentlestSideSlope, a trapezoid's walls
 //
 // The bounds of a table of reaches (--rede) and of the pipe catalog, where a figure passes
 // unseen among many; the screens show each figure as it is typed, and take any value the
@@ -24,6 +25,13 @@ inline bool ReachLengthIsPossible(double L) { return L > 0; }
 // time. Below zero the concentration time at the end of the reach would be negative.
 inline bool UpstreamTimeIsPossible(double Ti) { return Ti >= 0; }
 
+// The gentlest side slope a trapezoid's walls are taken with, horizontal per vertical: 20 to 1
+// is already a graded swale; beyond, the section is a sheet of water over a plain, not a ditch.
+inline constexpr double kGentlestSideSlope = 20;
+
+// A trapezoid's side slope z, horizontal per vertical: 0 is a vertical wall (the rectangle, a
+// section of its own), and the depth h = x / z would divide by it.
+inline bool SideSlopeIsPossible(double z) { return z > 0 && z <= kGentlestSideSlope; }
 // 10 km: twice the longest runway; no conduit of an airport runs that far without a junction.
 inline constexpr double kLongestReach = 10000;  // m
 inline bool ReachLengthIsPlausible(double L) {

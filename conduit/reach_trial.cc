@@ -67,21 +67,22 @@ ReachTrial TrialOfRectangle(double b, double S, const RectangularResults& trial)
   return TrialOfDitch(SectionKind::kRectangularDitch, b, S, trial);
 }
 
-ReachTrial TrialOfTrapezoid(double b, double S, const TrapezoidalResults& trial) {
+ReachTrial TrialOfTrapezoid(double b, double S, const TrapezoidalResults& trial, double z) {
   ReachTrial tried = TrialOfDitch(SectionKind::kTrapezoidalDitch, b, S, trial);
+  tried.z = z;
   if (tried.HasValues()) tried.Bm = trial.Bm;
   return tried;
 }
 
 ReachTrial TryReachSection(SectionKind section, double n, double L, double Q, double dimension,
-                           double S) {
+                           double S, double z) {
   switch (section) {
     case SectionKind::kCircularGallery:
       return TrialOfGallery(dimension, S, TryDiameter(n, L, Q, S, dimension));
     case SectionKind::kRectangularDitch:
       return TrialOfRectangle(dimension, S, RectangularTrial(n, L, Q, dimension, S));
     case SectionKind::kTrapezoidalDitch:
-      return TrialOfTrapezoid(dimension, S, TrapezoidalTrial(n, L, Q, dimension, S));
+      return TrialOfTrapezoid(dimension, S, TrapezoidalTrial(n, L, Q, dimension, S, z), z);
   }
   return {};
 }

@@ -35,14 +35,15 @@ struct ReachTrial {
   TrialVerdict verdict = TrialVerdict::kNoResult;
   int passes = 0;  // passes of the successive approximations
   // The values shown, meaningful when HasValues(); each section shows those it has.
-  double V = 0;       // velocity, m/s
-  double Rh = 0;      // hydraulic radius, m
-  double h = 0;       // water depth, m
-  double TETA = 0;    // gallery: central angle of the wetted segment, rad
-  double fill = 0;    // gallery: water depth over diameter, %
-  double Bm = 0;      // trapezoid: width of the water surface, m
-  double Htotal = 0;  // ditches: height for a fill of at most 90 %, m
-  double Te = 0;      // flow time along the reach, min
+  double V = 0;           // velocity, m/s
+  double Rh = 0;          // hydraulic radius, m
+  double h = 0;           // water depth, m
+  double TETA = 0;        // gallery: central angle of the wetted segment, rad
+  double fill = 0;        // gallery: water depth over diameter, %
+  double Bm = 0;          // trapezoid: width of the water surface, m
+  double z = kSideSlope;  // trapezoid: side slope of its walls, horizontal per vertical
+  double Htotal = 0;      // ditches: height for a fill of at most 90 %, m
+  double Te = 0;          // flow time along the reach, min
   // A gallery's capacity (every gallery trial; shown when kTooSmall).
   double Qmax = 0;  // largest flow with a free surface, m3/s
   double Qp = 0;    // flow running full, m3/s
@@ -57,11 +58,13 @@ struct ReachTrial {
 };
 
 // The trial of the section for its dimension (m) and slope S (m/m), with Manning's n, reach
-// length L (m) and design flow Q (m3/s): the values its screen shows.
+// length L (m) and design flow Q (m3/s): the values its screen shows. z is a trapezoid's side
+// slope (the screens' walls unless given).
 ReachTrial TryReachSection(SectionKind section, double n, double L, double Q, double dimension,
-                           double S);
+                           double S, double z = kSideSlope);
 
 // A section's own results in the shared terms, for the dimension and slope tried.
 ReachTrial TrialOfGallery(double D, double S, const DiameterTrial& trial);
 ReachTrial TrialOfRectangle(double b, double S, const RectangularResults& trial);
-ReachTrial TrialOfTrapezoid(double b, double S, const TrapezoidalResults& trial);
+ReachTrial TrialOfTrapezoid(double b, double S, const TrapezoidalResults& trial,
+                            double z = kSideSlope);

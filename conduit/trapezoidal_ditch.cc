@@ -14,15 +14,15 @@ namespace {
 constexpr double kFirstEstimate = 0.61;
 
 // One pass from the velocity estimate V, each value as written: order kept for the printed digits.
-TrapezoidalResults RunTrapezoidalPass(double n, double Q, double b, double S, double V) {
+TrapezoidalResults RunTrapezoidalPass(double n, double Q, double b, double S, double z, double V) {
   TrapezoidalResults pass;
   // wetted area Aw = Q / V, m2
   const double Aw = Q / V;
   // run of one wall at the water depth, the positive root of x^2 + b * x - z * Aw = 0, m
   // (squares as plain products here and below)
-  const double x = (-1 * b + std::sqrt(b * b + 4 * Aw * kSideSlope)) / 2;
+  const double x = (-1 * b + std::sqrt(b * b + 4 * Aw * z)) / 2;
   // water depth h = x / z, m
-  pass.h = x / kSideSlope;
+  pass.h = x / z;
   // larger base Bm = 2 * x + b, m
   pass.Bm = 2 * x + b;
   // wetted length of one wall w = sqrt(x^2 + h^2), m
@@ -37,8 +37,8 @@ TrapezoidalResults RunTrapezoidalPass(double n, double Q, double b, double S, do
 
 }  // namespace
 
-TrapezoidalResults TrapezoidalTrial(double n, double L, double Q, double b, double S) {
+TrapezoidalResults TrapezoidalTrial(double n, double L, double Q, double b, double S, double z) {
   return RunSectionTrial<TrapezoidalResults>(
-      kFirstEstimate, n, L, Q, S, [&](double V) { return RunTrapezoidalPass(n, Q, b, S, V); },
+      kFirstEstimate, n, L, Q, S, [&](double V) { return RunTrapezoidalPass(n, Q, b, S, z, V); },
       DeriveDitchHeight<TrapezoidalResults>, kTrapezoidalShownValues);
 }

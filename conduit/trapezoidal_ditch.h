@@ -1,9 +1,9 @@
 // Copyright 2026 The drenagem developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Trapezoidal ditch: an open channel of bottom width b whose walls rise at 60 degrees (b = 0 is a
-// triangle).
+// Trapezoidal ditch: an open channel of bottom width b whose walls rise at 60 degrees on the
+// screens, or at another side slope z in a network table (b = 0 is a triangle).
 //
-//   kSideSlope         z of the walls, horizontal per vertical
+//   kSideSlope         z of the screens' walls, horizontal per vertical
 //   TrapezoidalTrial   velocity, hydraulic radius, depth, larger base, ditch height, flow time
 //   (SizeTrapezoidalDitch, the dialogue, is declared in conduit/section.h and
 //   written in conduit/trapezoidal_dialogue.cc)
@@ -22,9 +22,11 @@ struct TrapezoidalResults : TrialResults {
   double Htotal = 0;  // ditch height for a fill of at most 90 %, m
 };
 
-// The trial for smaller base b (m) and slope S (m/m), with Manning's n, reach length L (m) and
-// flow Q (m3/s). Values are meaningful only when outcome is kSettled.
-TrapezoidalResults TrapezoidalTrial(double n, double L, double Q, double b, double S);
+// The trial for smaller base b (m) and slope S (m/m), with Manning's n, reach length L (m),
+// flow Q (m3/s) and the walls' side slope z (horizontal per vertical, above zero). Values are
+// meaningful only when outcome is kSettled.
+TrapezoidalResults TrapezoidalTrial(double n, double L, double Q, double b, double S,
+                                    double z = kSideSlope);
 
 // The values a trial shows after the velocity and its tables, in the order shown, with the
 // labels and fields of its screen: the one list for the screen and for the check that every

@@ -2,38 +2,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "conduit/velocity_tables.h"
 
+#include "conduit/ditch_linings.h"
+
 namespace {
 
-// First screen: maximum admissible velocities (24 lines; the wait takes the 25th).
-const char* const kMaximumVelocityRows[] = {
+// First screen: maximum admissible velocities (24 lines; the wait takes the 25th), the rows of
+// the linings among them.
+constexpr std::string_view kMaximumVelocityRows[] = {
     "                     VELOCIDADES MAXIMAS ADMISSIVEIS",
     "",
     "             - Canais sem revestimento, solos com vegetacao -",
     "                    TIPO DE SOLO                            Vel. max. (m/s)",
-    "Solo resistente a erosao, medianamente coberto de grama ...    1.2  -  1.5",
-    "Solo erosivel medianamente coberto de grama ...............    0.9  -  1.2",
-    "Solo resistente a erosao, densamente coberto de grama .....    1.8  -  2.4",
-    "Solo erosivel densamente coberto de grama .................    1.5  -  1.8",
-    "Fundo limpo, com moitas de capim nas laterais .............    1.2  -  1.5",
-    "Relva densa ...............................................    1.2  -  1.5",
+    kDitchLinings[0].row,
+    kDitchLinings[1].row,
+    kDitchLinings[2].row,
+    kDitchLinings[3].row,
+    kDitchLinings[4].row,
+    kDitchLinings[5].row,
     "",
     "                         - Canais revestidos -",
     "                TIPO DE REVESTIMENTO                        Vel. max. (m/s)",
-    "Concreto ..................................................    6.0",
-    "Fundo de concreto e paredes de pedra revestida de argamassa    5.4  -  6.0",
-    "Concreto ciclopico ........................................    5.1  -  5.7",
-    "Alvenaria de pedra argamassada ............................    4.5",
-    "Fundo pedregulhoso e paredes de concreto ..................    3.0",
-    "Fundo pedregulhoso e paredes de concreto ciclopico ........    2.4  -  3.0",
-    "Alvenaria de pedra seca ...................................    2.4  -  3.0",
-    "Tijolos ...................................................    3.0",
-    "Asfalto ...................................................    2.4  -  3.0",
+    kDitchLinings[6].row,
+    kDitchLinings[7].row,
+    kDitchLinings[8].row,
+    kDitchLinings[9].row,
+    kDitchLinings[10].row,
+    kDitchLinings[11].row,
+    kDitchLinings[12].row,
+    kDitchLinings[13].row,
+    kDitchLinings[14].row,
     "",
     "Tecle ENTER para continuar...",
 };
 
 // Second screen: minimum permissible velocities.
-const char* const kMinimumVelocityRows[] = {
+constexpr std::string_view kMinimumVelocityRows[] = {
     "",
     "",
     "                     VELOCIDADES MINIMAS PERMISSIVEIS",
@@ -53,7 +56,7 @@ const char* const kMinimumVelocityRows[] = {
 template <typename Rows>
 void ShowScreen(Console& console, const Rows& rows) {
   ClearScreen(console);
-  for (const char* row : rows) WriteLine(console, row);
+  for (const std::string_view row : rows) WriteLine(console, row);
   WaitForEnter(console);
 }
 

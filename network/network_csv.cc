@@ -52,13 +52,17 @@ std::string Joined(const std::vector<std::string>& names) {
 void WriteNetworkTable(const Network& network, const std::vector<SizedReach>& sized,
                        std::ostream& out) {
   RowWriter row(network, out);
-  for (std::string_view name : kInputColumns) row.Text(name);
+  for (int c = 0; c < kInputColumnCount; ++c) {
+    if (network.hasColumn[c]) row.Text(kInputColumns[c]);
+  }
   for (std::string_view name : kOutputColumns) row.Text(name);
   row.End();
   for (std::size_t r = 0; r < network.reaches.size(); ++r) {  // the table's order
     const NetworkReach& reach = network.reaches[r];
     const SizedReach& figures = sized[r];
-    for (const CsvField& field : reach.fields) row.Text(field.text);
+    for (int c = 0; c < kInputColumnCount; ++c) {
+      if (network.hasColumn[c]) row.Text(reach.fields[c].text);
+    }
     // the catchment as option 2 shows it
     if (figures.catchment) {
       row.Figure(figures.catchment->Qls, 3);
@@ -73,7 +77,7 @@ void WriteNetworkTable(const Network& network, const std::vector<SizedReach>& si
     const int source = figures.sources[figures.adjusted.k];
     row.Text(source == kOwnCatchment ? "bacia" : network.reaches[source].name);
     row.Figure(figures.adjusted.Ti, 3);
-    row.Figure(figures.contributions[figures.adjusted.k].I, 3);
+    row.Figure(figures.I, 3);
     row.Figure(figures.adjusted.Q, 4);
     // the adopted trial as its screens show it
     const ReachTrial& trial = figures.adopted;

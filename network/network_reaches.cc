@@ -10,6 +10,7 @@
 #include "base/text_excerpt.h"
 #include "catchment/catchment_ranges.h"
 #include "catchment/entry_time.h"
+#include "conduit/ditch_linings.h"
 #include "conduit/reach_ranges.h"
 
 namespace {
@@ -73,7 +74,7 @@ HeaderLayout ReadHeader(const std::string& file, const CsvTable& table) {
     }
     column = static_cast<int>(k);
   }
-  for (int c = 0; c < kInputColumnCount; ++c) {
+  for (int c = 0; c < kRequiredColumnCount; ++c) {
     if (layout.position[c] < 0) {
       FailNetwork(NetworkFault::kColumn, file, table.header.front().place,
                   "falta a coluna " + Quoted(kInputColumns[c]) + " no cabecalho");
@@ -259,6 +260,7 @@ class RowReader {
                  "a declividade do trecho e em m/m, no maximo " +
                      Shown(FormatFixed(kSteepestReach, 0, 1)) + " (30 %)");
     }
+    ReadLiningAndSideSlope();
     switch (reach_.section) {
       case SectionKind::kCircularGallery:
         if (Given(kDimensao)) reach_.dimension = Positive(kDimensao, "", "o diametro da galeria");
@@ -280,6 +282,38 @@ class RowReader {
           std::string(reach_.section == SectionKind::kCircularGallery ? "o diametro da galeria"
                                                                       : "a base da vala") +
               " e em metros, no maximo " + FormatFixed(kWidestConduit, 0, 0) + " m");
+    }
+  }
+
+  // A ditch's lining, by its code; a trapezoid's side slope. Neither on a section without it.
+  void ReadLiningAndSideSlope() {
+    using enum InputColumn;
+    if (Given(kRevestimento)) {
+      if (reach_.section == SectionKind::kCircularGallery) {
+        Fail(NetworkFault::kBadValue, kRevestimento,
+             "revestimento numa galeria: o revestimento e so das valas (R ou T)");
+      }
+      const std::string code = Lowered(Trimmed(Field(kRevestimento).text));
+      reach_.lining = LiningOfCode(code);
+      if (!reach_.lining) {
+        std::string codes;
+        for (const DitchLining& lining : kDitchLinings) {
+          codes += (codes.empty() ? "" : ", ") + std::string(lining.code);
+        }
+        Fail(NetworkFault::kBadValue, kRevestimento,
+             "revestimento desconhecido " + Quoted(Field(kRevestimento).text) +
+                 " (os revestimentos sao " + codes + ")");
+      }
+    }
+    if (Given(kTalude)) {
+      if (reach_.section != SectionKind::kTrapezoidalDitch) {
+        Fail(NetworkFault::kBadValue, kTalude,
+             "talude fora de uma vala trapezoidal: o talude e so da vala T");
+      }
+      reach_.z = Within(kTalude, "", SideSlopeIsPossible,
+                        "o talude da vala trapezoidal (horizontal por vertical) deve ser maior "
+                        "que zero e no maximo " +
+                            FormatFixed(kGentlestSideSlope, 0, 0));
     }
   }
 
@@ -351,6 +385,7 @@ Network ReadNetwork(const std::string& file, CsvTable table) {
   network.separator = table.separator;
   network.decimalComma = table.separator == ';';
   const HeaderLayout layout = ReadHeader(file, table);
+  for (int c = 0; c < kInputColumnCount; ++c) network.hasColumn[c] = layout.position[c] >= 0;
   if (table.rows.empty()) {
     FailNetwork(NetworkFault::kUnreadable, file, {}, "a tabela nao tem nenhum trecho");
   }
@@ -361,7 +396,9 @@ Network ReadNetwork(const std::string& file, CsvTable table) {
     CheckRowWidth(file, table, layout, row);
     NetworkReach& reach = network.reaches.emplace_back();
     for (int c = 0; c < kInputColumnCount; ++c) {
-      reach.fields[c] = std::move(row[layout.position[c]]);
+      // a column the table leaves out reads as empty, at the row's start
+      reach.fields[c] = layout.position[c] >= 0 ? std::move(row[layout.position[c]])
+                                                : CsvField{"", row.front().place};
     }
     std::vector<CsvField>().swap(row);
     RowReader reader(network, reach);

@@ -27,13 +27,17 @@ struct NetworkReach {
   SectionKind section = SectionKind::kCircularGallery;
   double S = 0;                     // slope, m/m
   std::optional<double> dimension;  // D or b, m; none: the gallery's diameter is chosen
-  std::array<CsvField, kInputColumnCount> fields;  // as written, by InputColumn
+  std::optional<int> lining;        // a ditch's, an index of kDitchLinings; none: not named
+  double z = kSideSlope;            // a trapezoid's side slope, horizontal per vertical
+  std::array<CsvField, kInputColumnCount> fields;  // as written, by InputColumn (empty when the
+                                                   // table has not the column)
 };
 
 struct Network {
   std::string file;
   char separator = ',';
   bool decimalComma = false;  // ";": its numbers, and the sized table's, have a decimal comma
+  std::array<bool, kInputColumnCount> hasColumn{};  // the header has it (every required one)
   std::vector<NetworkReach> reaches;
   std::vector<int> order;  // every reach once, each after all the reaches that flow into it
 };

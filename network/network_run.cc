@@ -42,7 +42,7 @@ RainfallConstants ConstantsOfWorkingFolder() {
 }  // namespace
 
 int RunNetwork(const std::string& file, std::ostream& out, std::ostream& err,
-               const ReachChecks& checks, Memorial* record) {
+               const DesignCriteria& criteria, Memorial* record) {
   bool failsCheck = false;
   try {
     const std::string text = ReadTableFile(file);
@@ -50,7 +50,8 @@ int RunNetwork(const std::string& file, std::ostream& out, std::ostream& err,
     const RainfallConstants constants = ConstantsOfWorkingFolder();
     std::optional<std::string> catalogFile;
     const std::vector<double> catalog = LoadPipeCatalog(&catalogFile);
-    const std::vector<SizedReach> sized = SizeNetwork(network, constants, catalog, checks);
+    const std::vector<SizedReach> sized =
+        SizeNetwork(network, constants, catalog, criteria, NetworkChecks(criteria));
     failsCheck = std::any_of(sized.begin(), sized.end(),
                              [](const SizedReach& reach) { return !reach.failedChecks.empty(); });
     // Nothing can fail from here on but the writes: the table is written as it is formatted.
@@ -58,8 +59,7 @@ int RunNetwork(const std::string& file, std::ostream& out, std::ostream& err,
     out.flush();
     if (record && out) {
       record->CalculationRecorded(TableLines(text), [&](const SectionFrame& frame) {
-        return NetworkSection(frame, network, sized, constants,
-                              {record->Criteria(), catalog, catalogFile});
+        return NetworkSection(frame, network, sized, constants, {criteria, catalog, catalogFile});
       });
     }
   } catch (const NetworkError& error) {

@@ -12,6 +12,24 @@ namespace {
 
 std::string NameOf(const std::string& reach) { return CodeSpan(reach); }
 
+// The rules of the sizing, one sentence each: the minimum time, the automatic galleries.
+std::string SizingRules(const DesignCriteria& criteria) {
+  std::string text =
+      criteria.IsOn(Criterion::kMinimumTimeInSystem)
+          ? "Tempo mínimo de 5 min no tempo do sistema no início de cada trecho "
+            "(`[tempo] minimo_no_sistema = true`): cada bacia entra com o seu tempo de entrada "
+            "pela fórmula; Ti no início é o tempo do sistema, no mínimo 5 min, e dá a vazão de "
+            "projeto; tc no fim é o tempo do sistema mais Te, sem o mínimo.\n\n"
+          : "Tempo mínimo de 5 min em cada tempo de entrada, como na opção 2.\n\n";
+  text += criteria.IsOn(Criterion::kFullFlowSizing)
+              ? "Galerias automáticas: o menor diâmetro do catálogo que leva Q a seção plena "
+                "(`[galeria] secao_plena = true`: Q ≤ Qp), com a lâmina e a velocidade máxima "
+                "em vigor.\n\n"
+              : "Galerias automáticas: o menor diâmetro do catálogo com a lâmina e a velocidade "
+                "máxima em vigor.\n\n";
+  return text;
+}
+
 // Every reach's catchment: what was given, the formula of its entry time and why.
 std::string CatchmentTables(const Network& network, const std::vector<SizedReach>& sized) {
   std::string data = "### Bacias: dados\n\n";
@@ -56,28 +74,50 @@ std::string FlowsTable(const Network& network, const std::vector<SizedReach>& si
         NameOf(reach.name),
         reach.downstream ? NameOf(network.reaches[*reach.downstream].name) : "deságue",
         source == kOwnCatchment ? "bacia" : NameOf(network.reaches[source].name),
-        Fixed(figures.adjusted.Ti, 3), Fixed(figures.contributions[figures.adjusted.k].I, 3),
-        Fixed(figures.adjusted.Q, 4), Fixed(figures.adopted.Te, 3), Fixed(figures.tc, 3),
-        Fixed(figures.i, 3)});
+        Fixed(figures.adjusted.Ti, 3), Fixed(figures.I, 3), Fixed(figures.adjusted.Q, 4),
+        Fixed(figures.adopted.Te, 3), Fixed(figures.tc, 3), Fixed(figures.i, 3)});
   }
   return text + "\n";
 }
 
-// Each reach's conduit: what was given and the trial adopted.
+// Each reach's conduit: what was given and the trial adopted; a ditch's lining and a
+// trapezoid's side slope when the table has their columns.
 std::string ConduitTable(const Network& network, const std::vector<SizedReach>& sized) {
-  std::string text = "### Condutos\n\n";
-  text += TableRow({"Trecho", "Seção", "L (m)", "n", "S (m/m)", "D ou b (m)", "Dimensão", "V (m/s)",
-                    "h (m)", "Enchimento (%)", "Htotal (m)"});
-  text += TableRow({"---", "---", "--:", "--:", "--:", "--:", "---", "--:", "--:", "--:", "--:"});
+  const bool linings = network.hasColumn[static_cast<int>(InputColumn::kRevestimento)];
+  const bool slopes = network.hasColumn[static_cast<int>(InputColumn::kTalude)];
+  std::vector<std::string> heading{"Trecho", "Seção"};
+  std::vector<std::string> alignment{"---", "---"};
+  if (linings) {
+    heading.push_back("Revestimento");
+    alignment.push_back("---");
+  }
+  if (slopes) {
+    heading.push_back("Talude (H:V)");
+    alignment.push_back("--:");
+  }
+  for (const char* cell : {"L (m)", "n", "S (m/m)", "D ou b (m)", "Dimensão", "V (m/s)", "h (m)",
+                           "Enchimento (%)", "Htotal (m)"}) {
+    heading.push_back(cell);
+    alignment.push_back(std::string_view(cell) == "Dimensão" ? "---" : "--:");
+  }
+  std::string text = "### Condutos\n\n" + TableRow(heading) + TableRow(alignment);
   for (const int r : network.order) {
     const NetworkReach& reach = network.reaches[r];
     const ReachTrial& trial = sized[r].adopted;
     const bool gallery = trial.section == SectionKind::kCircularGallery;
-    text += TableRow(std::vector<std::string>{
-        NameOf(reach.name), CrossSectionName(trial.section), AsTyped(reach.L), AsTyped(reach.n),
-        AsTyped(reach.S), Fixed(trial.dimension, 3),
-        reach.dimension ? "dada" : "escolhida do catálogo", Fixed(trial.V, 6), Fixed(trial.h, 3),
-        gallery ? Fixed(trial.fill, 2) : "—", gallery ? "—" : Fixed(trial.Htotal, 3)});
+    std::vector<std::string> cells{NameOf(reach.name), CrossSectionName(trial.section)};
+    if (linings) cells.push_back(reach.lining ? CodeSpan(kDitchLinings[*reach.lining].code) : "—");
+    if (slopes) {
+      cells.push_back(trial.section == SectionKind::kTrapezoidalDitch ? AsTyped(reach.z) : "—");
+    }
+    for (std::string cell :
+         {AsTyped(reach.L), AsTyped(reach.n), AsTyped(reach.S), Fixed(trial.dimension, 3),
+          std::string(reach.dimension ? "dada" : "escolhida do catálogo"), Fixed(trial.V, 6),
+          Fixed(trial.h, 3), gallery ? Fixed(trial.fill, 2) : std::string("—"),
+          gallery ? std::string("—") : Fixed(trial.Htotal, 3)}) {
+      cells.push_back(std::move(cell));
+    }
+    text += TableRow(cells);
   }
   return text + "\n";
 }
@@ -91,7 +131,8 @@ std::string ChecksOfReaches(const Network& network, const std::vector<SizedReach
   for (const int r : network.order) {
     const NetworkReach& reach = network.reaches[r];
     const SizedReach& figures = sized[r];
-    const TrialChecks trial = CheckReachTrial(figures.adopted, figures.adjusted.Q, criteria);
+    const TrialChecks trial =
+        CheckReachTrial(figures.adopted, figures.adjusted.Q, criteria, reach.lining);
     NamedChecks named{NameOf(reach.name), trial.checks};
     if (reach.catchment) {
       for (const DesignCheck& check : CheckCatchment(*reach.catchment, criteria)) {
@@ -147,7 +188,10 @@ constexpr const char* kLegend =
     "catálogo (o menor que não é menor que o diâmetro mínimo nem que as galerias de montante, ou "
     "o seguinte, se esse não leva a vazão com superfície livre).\n"
     "- V, h: a velocidade e a lâmina d'água da tentativa adotada; Enchimento: h / D da galeria; "
-    "Htotal: a altura da vala para um enchimento de no máximo 90 %.\n\n";
+    "Htotal: a altura da vala para um enchimento de no máximo 90 %.\n"
+    "- Revestimento, Talude (H:V): o revestimento da vala, cuja velocidade máxima vale no lugar "
+    "da de uma vala sem revestimento, e a inclinação das paredes da vala trapezoidal, na "
+    "horizontal por unidade na vertical (quando a tabela tem essas colunas).\n\n";
 
 }  // namespace
 
@@ -160,6 +204,7 @@ std::string NetworkSection(const SectionFrame& frame, const Network& network,
   text += std::to_string(network.reaches.size()) +
           " trechos, cada um calculado uma vez com as contas das opções 2 e 3; a tabela de "
           "entrada, linha a linha, está nas respostas abaixo.\n\n";
+  text += SizingRules(sources.criteria);
   text += CatchmentTables(network, sized);
   text += FlowsTable(network, sized);
   text += ConduitTable(network, sized);

@@ -7,8 +7,11 @@
 
 #include "base/number_text.h"
 #include "base/text_excerpt.h"
+#include "catchment/rational_method.h"
+#include "checks/design_checks.h"
 #include "conduit/circular_gallery.h"
 #include "conduit/reach_end.h"
+#include "rainfall/rainfall_intensity.h"
 
 namespace {
 
@@ -16,10 +19,13 @@ namespace {
 class ReachSizer {
  public:
   ReachSizer(const Network& network, const RainfallConstants& constants,
-             std::span<const double> catalog, std::vector<SizedReach>& sized, int r)
+             std::span<const double> catalog, const DesignCriteria& criteria,
+             std::vector<SizedReach>& sized, int r)
       : network_(network),
         constants_(constants),
         catalog_(catalog),
+        criteria_(criteria),
+        floorInSystem_(criteria.IsOn(Criterion::kMinimumTimeInSystem)),
         sized_(sized),
         reach_(network.reaches[r]),
         result_(sized[r]) {}
@@ -46,8 +52,27 @@ class ReachSizer {
              "a vazao da bacia sai da faixa dos numeros reais");
     }
     result_.catchment = flow;
-    result_.contributions.push_back({flow.Qm3, flow.i, flow.Ti});
+    result_.contributions.push_back(floorInSystem_ && flow.TiFormula != flow.Ti
+                                        ? ContributionAtInletTime(flow)
+                                        : Contribution{flow.Qm3, flow.i, flow.Ti});
     result_.sources.push_back(kOwnCatchment);
+  }
+
+  // Where the floor acts on the system's time, the catchment enters the system at its inlet
+  // time as its formula gives it, with the intensity and the flow for that time.
+  Contribution ContributionAtInletTime(const CatchmentFlow& flow) {
+    if (!IntensityIsDefined(constants_, flow.TiFormula)) {
+      Fail(NetworkFault::kNoResult, InputColumn::kArea,
+           "a equacao das chuvas nao tem valor para o tempo de entrada Ti = " +
+               FormatFixed(flow.TiFormula, 0, 3) + " min (Ti / 60 + C nao e maior que zero)");
+    }
+    const double i = RainfallIntensity(constants_, flow.TiFormula);
+    const double Qls = RationalMethodFlow(reach_.catchment->C, i, reach_.catchment->area);
+    if (!std::isfinite(i) || !std::isfinite(Qls)) {
+      Fail(NetworkFault::kNoResult, InputColumn::kArea,
+           "a vazao da bacia sai da faixa dos numeros reais");
+    }
+    return {Qls / 1000, i, flow.TiFormula};
   }
 
   void Join(std::span<const int> upstream) {
@@ -60,6 +85,17 @@ class ReachSizer {
            "o trecho nao recebe vazao: nao tem bacia (area_m2 vazio) nem trecho a montante");
     }
     result_.adjusted = AdjustFlow(result_.contributions);
+    result_.I = result_.contributions[result_.adjusted.k].I;
+    result_.tSystem = result_.adjusted.Ti;
+    if (floorInSystem_ && FloorEntryTime(result_.tSystem) != result_.tSystem) {
+      // the design at the floor: Q / I is the sum of C * A upstream, times the intensity there
+      AdjustedFlow& floored = result_.adjusted;
+      floored.Ti = FloorEntryTime(result_.tSystem);
+      const double I = RainfallIntensity(constants_, floored.Ti);
+      floored.Q = floored.Q * I / result_.I;
+      floored.Qls = 1000 * floored.Q;
+      result_.I = I;
+    }
     if (!std::isfinite(result_.adjusted.Q)) {
       Fail(NetworkFault::kNoResult, InputColumn::kTrecho,
            "a vazao de projeto sai da faixa dos numeros reais");
@@ -78,12 +114,14 @@ class ReachSizer {
 
   // The trial of the dimension given or, for an automatic gallery, of the smallest diameter
   // of the catalog that is at least the minimum diameter and at least the largest gallery
-  // flowing into the reach, and carries Q with a free surface (the next one when it does not).
+  // flowing into the reach, and meets the criteria in force (the fill or the full-flow
+  // capacity, the maximum velocity); when none does, the smallest of them that carries Q with
+  // a free surface, which its checks then flag.
   void TrySection(std::span<const int> upstream) {
     const double Q = result_.adjusted.Q;
     if (reach_.dimension) {
-      result_.adopted =
-          TryReachSection(reach_.section, reach_.n, reach_.L, Q, *reach_.dimension, reach_.S);
+      result_.adopted = TryReachSection(reach_.section, reach_.n, reach_.L, Q, *reach_.dimension,
+                                        reach_.S, reach_.z);
       if (result_.adopted.verdict == TrialVerdict::kTooSmall) {
         Fail(NetworkFault::kNoDiameter, InputColumn::kDimensao,
              "o diametro " + FormatFixed(*reach_.dimension, 0, 3) +
@@ -101,13 +139,17 @@ class ReachSizer {
         }
       }
       const double least = std::max(Dmin, upstreamD);
-      bool carried = false;
+      std::optional<ReachTrial> carries;  // the smallest that carries Q with a free surface
+      bool meets = false;
       for (const double D : catalog_) {
         if (!(D >= least)) continue;
         result_.adopted = TryReachSection(reach_.section, reach_.n, reach_.L, Q, D, reach_.S);
-        if ((carried = result_.adopted.HasValues())) break;
+        if (!result_.adopted.HasValues()) continue;
+        if (!carries) carries = result_.adopted;
+        if ((meets = GalleryMeetsSizingCriteria(result_.adopted, Q, criteria_))) break;
       }
-      if (!carried) {
+      if (carries && !meets) result_.adopted = *carries;
+      if (!carries) {
         Fail(
             NetworkFault::kNoDiameter, InputColumn::kDimensao,
             "nenhum diametro do catalogo comporta a vazao de projeto Q = " + FormatFixed(Q, 0, 4) +
@@ -131,23 +173,23 @@ class ReachSizer {
   }
 
   void FindEndOfReach() {
-    const EndOfReach end =
-        EndOfReachAt(constants_, result_.adjusted.Ti, result_.adopted.FlowTime());
+    const EndOfReach end = EndOfReachAt(constants_, result_.tSystem, result_.adopted.FlowTime());
     if (end.gap != EndOfReachGap::kNone) {
       Fail(NetworkFault::kNoResult, InputColumn::kComprimento,
            "a equacao das chuvas nao tem valor no final do trecho");
     }
     result_.tc = *end.tc;
     result_.i = *end.i;
-    const Contribution& critical = result_.contributions[result_.adjusted.k];
-    // Q / I[k] is the sum of C * A upstream; times the intensity for tc, the flow at the end
-    result_.outflow = {result_.adjusted.Q * result_.i / critical.I, result_.i, result_.tc};
+    // Q / I is the sum of C * A upstream; times the intensity for tc, the flow at the end
+    result_.outflow = {result_.adjusted.Q * result_.i / result_.I, result_.i, result_.tc};
   }
 
  private:
   const Network& network_;
   const RainfallConstants& constants_;
   std::span<const double> catalog_;
+  const DesignCriteria& criteria_;
+  bool floorInSystem_;  // the 5 minutes floor the time at each reach's upstream end
   std::vector<SizedReach>& sized_;
   const NetworkReach& reach_;
   SizedReach& result_;
@@ -156,7 +198,8 @@ class ReachSizer {
 }  // namespace
 
 std::vector<SizedReach> SizeNetwork(const Network& network, const RainfallConstants& constants,
-                                    std::span<const double> catalog, const ReachChecks& checks) {
+                                    std::span<const double> catalog, const DesignCriteria& criteria,
+                                    const ReachChecks& checks) {
   const std::size_t count = network.reaches.size();
   // The reaches flowing into each, in the table's order: every list at once, in linear time.
   std::vector<int> firstUpstream(count + 1, 0);
@@ -174,13 +217,12 @@ std::vector<SizedReach> SizeNetwork(const Network& network, const RainfallConsta
   for (const int r : network.order) {
     const std::span<const int> above(upstream.data() + firstUpstream[r],
                                      upstream.data() + firstUpstream[r + 1]);
-    ReachSizer sizer(network, constants, catalog, sized, r);
+    ReachSizer sizer(network, constants, catalog, criteria, sized, r);
     sizer.FlowOfOwnCatchment();
     sizer.Join(above);
     sizer.TrySection(above);
     sizer.FindEndOfReach();
-    sized[r].failedChecks =
-        checks(sized[r].adopted, sized[r].adjusted.Q, network.reaches[r].catchment);
+    sized[r].failedChecks = checks(network.reaches[r], sized[r].adopted, sized[r].adjusted.Q);
   }
   return sized;
 }

@@ -22,9 +22,7 @@ Network NetworkOf(const std::string& rows) {
   return ReadNetwork("t.csv", ReadCsvTable("t.csv", kHeader + rows));
 }
 
-std::vector<std::string> NoChecks(const ReachTrial&, double, const std::optional<CatchmentData>&) {
-  return {};
-}
+std::vector<std::string> NoChecks(const NetworkReach&, const ReachTrial&, double) { return {}; }
 
 // Every Q / I passed on is the sum of C * A upstream over 3.6e6 (Q = C i A / 3.6e6 in m3/s
 // for i in mm/h and A in m2, the rational method): the junction and the re-evaluation at the
@@ -35,7 +33,8 @@ TEST(NetworkSizing, FlowOverIntensityStaysTheSumOfRunoffAreasUpstream) {
       "B,C,20000,0.5,300,1.5,4,120,0.015,R,0.004,0.8\n"
       "C,D,30000,0.8,150,2,,150,0.013,G,0.005,\n"
       "D,,,,,,,180,0.013,G,0.006,1.5\n");
-  const std::vector<SizedReach> sized = SizeNetwork(network, kConstants, kCatalog, NoChecks);
+  const std::vector<SizedReach> sized =
+      SizeNetwork(network, kConstants, kCatalog, DefaultCriteria(), NoChecks);
   const std::map<int, double> runoffArea = {{0, 45000}, {1, 10000}, {2, 79000}, {3, 79000}};
   for (const auto& [r, CA] : runoffArea) {
     const SizedReach& reach = sized[r];
@@ -60,14 +59,15 @@ TEST(NetworkSizing, AutomaticGalleryIsTheSmallestThatFitsAndNeverNarrows) {
       "Q,,5000,0.9,200,1,,100,0.013,G,0.005,\n"
       "V,W,5000,0.9,200,1,,100,0.013,R,0.005,3\n"
       "W,,5000,0.9,200,1,,100,0.013,G,0.005,\n");
-  const std::vector<SizedReach> sized = SizeNetwork(network, kConstants, kCatalog, NoChecks);
+  const std::vector<SizedReach> sized =
+      SizeNetwork(network, kConstants, kCatalog, DefaultCriteria(), NoChecks);
   EXPECT_EQ(sized[0].adopted.dimension, 1.00);
   EXPECT_EQ(sized[2].adopted.dimension, 1.75);  // never narrower than P
   // W: 0.32 m3/s, Dmin 0.53 m (python3 with mpmath), below the ditch's 3 m base
   EXPECT_EQ(sized[4].adopted.dimension, 0.60);
   const std::vector<double> coarse = {0.5, 0.99, 1.2};  // 0.99 is below A's minimum
   EXPECT_EQ(SizeNetwork(NetworkOf("A,,50000,0.9,200,1,,100,0.013,G,0.005,\n"), kConstants, coarse,
-                        NoChecks)[0]
+                        DefaultCriteria(), NoChecks)[0]
                 .adopted.dimension,
             1.2);
 }
@@ -91,12 +91,12 @@ TEST(NetworkSizing, EveryReachIsSizedOnceAfterThoseUpstream) {
   }
   const Network network = NetworkOf(rows);
   int calls = 0;
-  const ReachChecks counting = [&](const ReachTrial& trial, double Q,
-                                   const std::optional<CatchmentData>& catchment) {
+  const ReachChecks counting = [&](const NetworkReach& reach, const ReachTrial& trial, double Q) {
     ++calls;
-    return NoChecks(trial, Q, catchment);
+    return NoChecks(reach, trial, Q);
   };
-  const std::vector<SizedReach> sized = SizeNetwork(network, kConstants, kCatalog, counting);
+  const std::vector<SizedReach> sized =
+      SizeNetwork(network, kConstants, kCatalog, DefaultCriteria(), counting);
   EXPECT_EQ(calls, count);
   for (int r = 1; r < count; ++r) {
     const SizedReach& parent = sized[(r - 1) / 2];

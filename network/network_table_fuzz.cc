@@ -30,8 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     const Network network = ReadNetwork("f.csv", ReadCsvTable("f.csv", text));
     Check(network.order.size() == network.reaches.size());
-    const std::vector<SizedReach> sized =
-        SizeNetwork(network, constants, catalog, NetworkChecks(DefaultCriteria()));
+    const std::vector<SizedReach> sized = SizeNetwork(
+        network, constants, catalog, DefaultCriteria(), NetworkChecks(DefaultCriteria()));
     std::ostringstream out;
     WriteNetworkTable(network, sized, out);
     Check(static_cast<bool>(out));

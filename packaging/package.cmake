@@ -95,6 +95,14 @@ file(WRITE ${generated}/cpack_options.cmake
 if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
   set(ENV{SOURCE_DATE_EPOCH} ${DRENAGEM_RELEASE_EPOCH})
 endif()
+# A Debian package installs under /usr; a build for /usr/local (CMake's default) is a local
+# install, and its package would put the program where no package may (and name that data
+# folder), so it is refused rather than made.
+if(CPACK_GENERATOR STREQUAL \"DEB\" AND NOT CPACK_PACKAGING_INSTALL_PREFIX STREQUAL \"/usr\")
+  message(FATAL_ERROR \"drenagem: a Debian package installs under /usr, this build under \"
+    \"${CMAKE_INSTALL_PREFIX}; configure a package build with \"
+    \"tools/configure_hardened.sh FOLDER (or make package)\")
+endif()
 ")
 set(CPACK_PROJECT_CONFIG_FILE ${generated}/cpack_options.cmake)
 

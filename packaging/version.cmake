@@ -5,7 +5,8 @@
 #   at a release's tag (v1.1.0)           1.1.0             (the release, as project() names it)
 #   5 commits after it                    1.1.0-5-gabc1234  (git describe: abc1234 is the commit)
 #   a git tree without a release tag      1.1.0-gabc1234    (a shallow clone: project(), commit)
-#   a source package from git archive     what git wrote into packaging/archive_version
+#   a source package from git archive     what git wrote into packaging/archive_version (its
+#                                         description, or project() and the commit)
 #   any other copy of the sources         1.1.0             (project())
 #
 # Releases are annotated tags vX.Y.Z. The tarball of packaging/source_tarball.sh carries the
@@ -21,8 +22,13 @@ if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/packaging/archive_version)
   file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/packaging/archive_version archived LIMIT_COUNT 1)
 endif()
 find_package(Git QUIET)
-if(archived MATCHES "${description_pattern}")
-  set(described ${archived})
+# git archive writes the description (empty where it knows no release tag) and the commit.
+if(archived MATCHES "^(v[^ ]*) [0-9a-f]+$")
+  set(described ${CMAKE_MATCH_1})
+elseif(archived MATCHES "^ ([0-9a-f]+)$")
+  set(described v${PROJECT_VERSION}-g${CMAKE_MATCH_1})
+elseif(archived MATCHES "${description_pattern}")
+  set(described ${archived})  # a copy of the sources given its description by hand
 elseif(GIT_FOUND AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/.git)
   # Without a release tag, --always gives the commit alone.
   execute_process(COMMAND ${GIT_EXECUTABLE} describe --match "v[0-9]*" --always HEAD

@@ -14,8 +14,9 @@ struct CriterionWords {
   std::string_view failed;  // why "NÃO ATENDE", said after it
 };
 
-// In the order of Criterion.
-constexpr CriterionWords kWords[kCriterionCount] = {
+// In the order of Criterion, up to the linings (the rules have no check of their own but the
+// full-flow capacity of a gallery sized flowing full).
+constexpr CriterionWords kWords[static_cast<int>(Criterion::kFirstLiningVelocity)] = {
     {"Velocidade mínima (sem depósito de sólidos)", 6, " m/s", "velocidade baixa"},
     {"Velocidade máxima na galeria", 6, " m/s", "velocidade alta"},
     {"Velocidade máxima na vala", 6, " m/s", "velocidade alta"},
@@ -24,12 +25,24 @@ constexpr CriterionWords kWords[kCriterionCount] = {
     {"Número de Froude: estabilidade", 3, "", "instável"},
     {"", 3, "", ""},  // the band's upper end has no check of its own
     {"Área da bacia (método racional)", 4, " ha", "fora do campo usual do método racional"},
+    {"Vazão na galeria (seção plena: Q ≤ Qp)", 4, " m³/s", "acima da vazão a seção plena"},
+    {"", 3, "", ""},  // the rule of the minimum time has no check
 };
+constexpr CriterionWords kLiningWords = {"Velocidade máxima do revestimento", 6, " m/s",
+                                         "velocidade alta para o revestimento"};
+
+const CriterionWords& WordsOf(Criterion criterion) {
+  return LiningOf(criterion) >= 0 ? kLiningWords : kWords[static_cast<int>(criterion)];
+}
 
 std::string LimitText(const DesignCheck& check, std::string_view unit) {
   switch (check.kind) {
     case LimitKind::kAtLeast: return "≥ " + AsTyped(check.limit, 2) + std::string(unit);
-    case LimitKind::kAtMost: return "≤ " + AsTyped(check.limit, 2) + std::string(unit);
+    case LimitKind::kAtMost:
+      if (check.criterion == Criterion::kFullFlowSizing) {  // the pipe's Qp, not a typed limit
+        return "≤ " + Fixed(check.limit, 4) + std::string(unit);
+      }
+      return "≤ " + AsTyped(check.limit, 2) + std::string(unit);
     case LimitKind::kOutsideBand:
       return "fora de " + AsTyped(check.limit, 2) + " a " + AsTyped(check.upper, 2);
   }
@@ -38,10 +51,14 @@ std::string LimitText(const DesignCheck& check, std::string_view unit) {
 
 // The cells of one check: criterion, value, limit, origin, verdict.
 std::vector<std::string> CheckCells(const DesignCheck& check) {
-  const CriterionWords& words = kWords[static_cast<int>(check.criterion)];
+  const CriterionWords& words = WordsOf(check.criterion);
   const std::string value = (words.unit.empty() ? "Fr = " : "") +
                             Fixed(check.value, words.decimals) + std::string(words.unit);
-  return {std::string(words.name), value, LimitText(check, words.unit), OriginText(check.origin),
+  const int lining = LiningOf(check.criterion);
+  const std::string name =
+      std::string(words.name) +
+      (lining >= 0 ? " " + CodeSpan(kDitchLinings[lining].code) : std::string());
+  return {name, value, LimitText(check, words.unit), OriginText(check.origin),
           check.met ? std::string("atende") : "**NÃO ATENDE** (" + std::string(words.failed) + ")"};
 }
 

@@ -37,8 +37,8 @@ std::vector<CriterionEntry> EntriesOf(const DesignCriteria& criteria) {
   std::vector<CriterionEntry> entries;
   for (const CriterionRow& row : kCriterionTable) {
     const Limit& limit = criteria.Of(row.criterion);
-    entries.push_back(
-        {KeyOf(row), CriterionValueText(limit), std::string(row.unit), OriginText(limit.origin)});
+    entries.push_back({KeyOf(row), CriterionValueText(row, limit), std::string(row.unit),
+                       OriginText(limit.origin)});
   }
   return entries;
 }

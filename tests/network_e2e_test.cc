@@ -167,8 +167,8 @@ TEST(NetworkTable, EveryFigureIsWhatOptionsTwoAndThreePrint) {
   // the contributions each reach receives, in full, as the program computes them
   const Network network = ReadNetwork("rede.csv", ReadCsvTable("rede.csv", kLine));
   const std::vector<double> catalog(std::begin(kStandardDiameters), std::end(kStandardDiameters));
-  const std::vector<SizedReach> sized =
-      SizeNetwork(network, kConstants, catalog, NetworkChecks(DefaultCriteria()));
+  const std::vector<SizedReach> sized = SizeNetwork(network, kConstants, catalog, DefaultCriteria(),
+                                                    NetworkChecks(DefaultCriteria()));
 
   for (const auto& row : rows) {
     SCOPED_TRACE(row.at("trecho"));
@@ -455,7 +455,7 @@ const FaultCase kFaults[] = {
     {"unknown column", "trecho,jusante,vazao\nT1,,1\n", 12,
      "rede.csv:1:16: coluna desconhecida \"vazao\" (as colunas sao trecho, jusante, area_m2, c, "
      "distancia_m, declividade_pct, desnivel_m, comprimento_m, n, sistema, declividade_m_m, "
-     "dimensao_m)"},
+     "dimensao_m, revestimento, talude)"},
     {"short row", kHeader + "T1,,50000,0.9,200,1,,100,0.013,G,0.005\n", 12,
      "rede.csv:2:1: a linha tem 11 campos e o cabecalho 12"},
     {"decimal comma with commas", kHeader + "T1,,50000,0.9,200,1,,100,0,013,G,0.005,\n", 12,

@@ -49,6 +49,19 @@ copy_sources() {
   echo "v$version" >"$1/packaging/archive_version"
 }
 
+# A build for CMake's default prefix (/usr/local) makes no Debian package: cpack stops and says
+# how to configure one.
+cmake -S "$source_dir" -B "$scratch/local" -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON \
+  -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >/dev/null 2>&1
+if (cd "$scratch/local" && cpack -G DEB) >"$scratch/local.log" 2>&1; then
+  fail "cpack made a package for /usr/local"
+elif grep -q "configure a package build with" "$scratch/local.log"; then
+  pass
+else
+  fail "cpack for /usr/local: $(tail -3 "$scratch/local.log")"
+fi
+ls "$scratch/local"/*.deb >/dev/null 2>&1 && fail "a package for /usr/local was left"
+
 # debian/changelog is NEWS as packaging/news_to_changelog.sh writes it, signed by the maintainer
 # of debian/control.
 maintainer=$(sed -n 's/^Maintainer: //p' "$source_dir/debian/control")
@@ -61,12 +74,18 @@ fi
 
 # The source package of HEAD, twice, under two umasks: the same bytes; root's, with the modes
 # 0644 and 0755 and the commit's time on every entry; the files committed, no other.
-if [ -e "$source_dir/.git" ] && git -C "$source_dir" describe --match 'v[0-9]*' >/dev/null 2>&1; then
+# A clone without the release tags gets project()'s version and the commit.
+if [ -e "$source_dir/.git" ]; then
   mkdir "$scratch/tar1" "$scratch/tar2"
   first=$(umask 022 && "$source_dir/packaging/source_tarball.sh" HEAD "$scratch/tar1")
   second=$(umask 077 && "$source_dir/packaging/source_tarball.sh" HEAD "$scratch/tar2")
   if [ -n "$first" ] && cmp "$first" "$second"; then pass; else fail "two source packages differ"; fi
-  described=$(git -C "$source_dir" describe --match 'v[0-9]*')
+  commit=$(git -C "$source_dir" rev-parse --short HEAD)
+  if described=$(git -C "$source_dir" describe --match 'v[0-9]*' 2>/dev/null); then
+    archived="$described $commit"
+  else
+    described=v$release-g$commit archived=" $commit"
+  fi
   [ "$(basename "$first")" = "drenagem-${described#v}.tar.gz" ] && pass ||
     fail "source package name $(basename "$first")"
   when=$(TZ=UTC0 git -C "$source_dir" log -1 --format=%cd --date=format-local:'%Y-%m-%d %H:%M')
@@ -79,9 +98,15 @@ if [ -e "$source_dir/.git" ] && git -C "$source_dir" describe --match 'v[0-9]*' 
   diff -u "$scratch/committed" "$scratch/tarred" >/dev/null && pass ||
     fail "the source package is not what is committed"
   inside=$(tar xzf "$first" -O "drenagem-${described#v}/packaging/archive_version")
-  [ "$inside" = "$described" ] && pass || fail "packaging/archive_version in it: $inside"
+  [ "$inside" = "$archived" ] && pass || fail "packaging/archive_version in it: '$inside'"
+  # Configured from the unpacked tarball, the build carries the version of the tarball's name.
+  tar xzf "$first" -C "$scratch/tar1"
+  configured=$(cmake -S "$scratch/tar1/drenagem-${described#v}" -B "$scratch/tar1/build" 2>&1 |
+    sed -n 's/^-- drenagem version \([^ ]*\) .*/\1/p')
+  [ "$configured" = "${described#v}" ] && pass ||
+    fail "the unpacked source package configures as version '$configured'"
 else
-  echo "source package not checked: no git tree, or no release tag (git fetch --tags)"
+  echo "source package not checked: no git tree"
 fi
 
 # The package built from the tree, and at the same time from a copy of its sources elsewhere.

@@ -189,9 +189,9 @@ TEST(CalculationRecord, AnEditedRecordIsCaughtAndTheFieldNamed) {
     EXPECT_EQ(run.status, 214);
     const std::vector<std::string> lines = TextLines(run.output);
     ASSERT_EQ(lines.size(), 2u) << run.output;
-    EXPECT_THAT(lines[0], ::testing::StartsWith("Seção 1 (Bacia, linha 31): editada à mão"));
+    EXPECT_THAT(lines[0], ::testing::StartsWith("Seção 1 (Bacia, linha 48): editada à mão"));
     EXPECT_THAT(lines[0], ::testing::HasSubstr(edit.said));
-    EXPECT_EQ(lines[1], "Seção 2 (Bacia, linha 91): igual");
+    EXPECT_EQ(lines[1], "Seção 2 (Bacia, linha 108): igual");
   }
 }
 
@@ -202,8 +202,8 @@ TEST(CalculationRecord, ASectionCutShortOrATableChangedIsSaid) {
   const ProgramRun cut = Replay(folder, "cortado.md");
   EXPECT_EQ(cut.status, 214);
   EXPECT_THAT(TextLines(cut.output),
-              ::testing::ElementsAre("Seção 1 (Bacia, linha 31): igual",
-                                     "Seção 2 (Bacia, linha 91): incompleta: falta a marca de fim "
+              ::testing::ElementsAre("Seção 1 (Bacia, linha 48): igual",
+                                     "Seção 2 (Bacia, linha 108): incompleta: falta a marca de fim "
                                      "da seção"));
   folder.Write("PORC1H.TXT", folder.Read("PORC1H.TXT") + "\n");
   folder.Write("todo.md", golden);
@@ -289,14 +289,14 @@ TEST(CalculationRecord, AWriteThatFailsMidSessionEndsItAndLeavesNoSectionLooking
   // A limit on file sizes that lets the header through and cuts the first section.
   ScratchFolder folder;
   const ProgramRun run =
-      RunProgram(Sessions().front().answers, folder, 30, {"prlimit", "--fsize=1500", "--"},
+      RunProgram(Sessions().front().answers, folder, 30, {"prlimit", "--fsize=3000", "--"},
                  {"--memorial", "memorial.md"});
   EXPECT_EQ(run.status, 213);
   EXPECT_THAT(run.output, ::testing::EndsWith(
                               "drenagem: o memorial memorial.md nao pode ser escrito: limite de "
                               "tamanho de arquivo atingido (erro 27 do sistema).\n"));
   const std::string record = folder.Read("memorial.md");
-  EXPECT_EQ(record.size(), 1500u);
+  EXPECT_EQ(record.size(), 3000u);
   EXPECT_EQ(record.find("<!-- fim da seção"), std::string::npos);
   const ProgramRun replay = Replay(folder, "memorial.md");
   EXPECT_EQ(replay.status, 214);
@@ -335,7 +335,7 @@ TEST(CalculationRecord, ASignalLeavesEveryCompletedSectionIntact) {
   EXPECT_TRUE(WIFEXITED(status) ? WEXITSTATUS(status) == 143 : WTERMSIG(status) == SIGTERM);
   const ProgramRun replay = Replay(folder, "memorial.md");
   EXPECT_EQ(replay.status, 0) << replay.output;
-  EXPECT_EQ(replay.output, "Seção 1 (Bacia, linha 31): igual\n");
+  EXPECT_EQ(replay.output, "Seção 1 (Bacia, linha 48): igual\n");
 }
 
 TEST(CalculationRecord, TheRecordGrowsAndIsNeverTruncated) {
@@ -365,7 +365,7 @@ TEST(CalculationRecord, AnAnswerInAnotherEncodingIsRecordedAsUtf8AndStillReplays
   EXPECT_EQ(record.find("\xE9 ha"), std::string::npos);
   const ProgramRun replay = Replay(folder, "memorial.md");
   EXPECT_EQ(replay.status, 0) << replay.output;
-  EXPECT_EQ(replay.output, "Seção 1 (Bacia, linha 31): igual\n");
+  EXPECT_EQ(replay.output, "Seção 1 (Bacia, linha 48): igual\n");
 }
 
 // Answers that look like the record's own lines (a session's heading, a section's, an end
@@ -385,7 +385,7 @@ TEST(CalculationRecord, AnswersThatLookLikeTheRecordsOwnLinesAreReadAsAnswers) {
   ASSERT_THAT(record, ::testing::HasSubstr("\n" + lookalikes + "D\n"));
   const ProgramRun replay = Replay(folder, "memorial.md");
   EXPECT_EQ(replay.status, 0) << replay.output;
-  EXPECT_EQ(replay.output, "Seção 1 (Equação das chuvas, linha 31): igual\n");
+  EXPECT_EQ(replay.output, "Seção 1 (Equação das chuvas, linha 48): igual\n");
 
   folder.Write("memorial.md", record.substr(0, record.find("## Seção 9")));
   folder.Write("abc", kKept);
@@ -395,7 +395,7 @@ TEST(CalculationRecord, AnswersThatLookLikeTheRecordsOwnLinesAreReadAsAnswers) {
   const std::vector<std::string> lines = TextLines(cut.output);
   ASSERT_EQ(lines.size(), 2u) << cut.output;
   EXPECT_EQ(lines[0],
-            "Seção 1 (Equação das chuvas, linha 31): incompleta: falta a marca de fim da seção");
+            "Seção 1 (Equação das chuvas, linha 48): incompleta: falta a marca de fim da seção");
   EXPECT_THAT(lines[1], ::testing::MatchesRegex("Seção 2 \\(Bacia, linha [0-9]+\\): igual"));
 }
 

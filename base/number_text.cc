@@ -5,10 +5,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <vector>
 
+#include "base/decimal_digits.h"
 #include "base/program_stop.h"
 
 namespace {
@@ -86,66 +87,9 @@ std::optional<std::int32_t> ParseInteger(std::string_view text) {
 
 namespace {
 
-// Exact decimal expansion of a finite x > 0: its significant digits, without leading zeros,
-// and the power of ten of the first one, so that x = 0.d1d2d3... * 10^exponent.
-struct DecimalDigits {
-  std::string digits;
-  int exponent = 0;
-};
-
-// A natural number in base 10^9, least significant limb first.
-using BigNumber = std::vector<std::uint32_t>;
-constexpr std::uint64_t kLimb = 1000000000;
-
-void MultiplyBy(BigNumber& number, std::uint32_t factor) {
-  std::uint64_t carry = 0;
-  for (auto& limb : number) {
-    const std::uint64_t product = std::uint64_t{limb} * factor + carry;
-    limb = static_cast<std::uint32_t>(product % kLimb);
-    carry = product / kLimb;
-  }
-  while (carry != 0) {
-    number.push_back(static_cast<std::uint32_t>(carry % kLimb));
-    carry /= kLimb;
-  }
-}
-
-std::string DecimalText(const BigNumber& number) {
-  std::string text = std::to_string(number.back());
-  for (std::size_t k = number.size() - 1; k-- > 0;) {
-    std::string limb = std::to_string(number[k]);
-    text += std::string(9 - limb.size(), '0') + limb;
-  }
-  return text;
-}
-
-DecimalDigits ExactDigits(double x) {
-  int binaryExponent = 0;
-  const double fraction = std::frexp(x, &binaryExponent);
-  auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-  int e = binaryExponent - 53;  // x = mantissa * 2^e
-  while (mantissa % 2 == 0) {
-    mantissa /= 2;
-    ++e;
-  }
-  BigNumber number{static_cast<std::uint32_t>(mantissa % kLimb),
-                   static_cast<std::uint32_t>(mantissa / kLimb % kLimb),
-                   static_cast<std::uint32_t>(mantissa / kLimb / kLimb)};
-  while (number.size() > 1 && number.back() == 0) number.pop_back();
-  int fractionDigits = 0;
-  // m * 2^e = m * 5^-e / 10^-e when e < 0.
-  for (int k = e; k > 0; k -= std::min(k, 29)) MultiplyBy(number, 1u << std::min(k, 29));
-  for (int k = -e; k > 0; k -= std::min(k, 13)) {
-    std::uint32_t power = 1;
-    for (int j = 0; j < std::min(k, 13); ++j) power *= 5;
-    MultiplyBy(number, power);
-  }
-  if (e < 0) fractionDigits = -e;
-  DecimalDigits result;
-  result.digits = DecimalText(number);
-  result.exponent = static_cast<int>(result.digits.size()) - fractionDigits;
-  return result;
-}
+constexpr std::uint64_t kPowersOfTen[] = {
+    1,        10,        100,        1000,        10000,        100000,       1000000,
+    10000000, 100000000, 1000000000, 10000000000, 100000000000, 1000000000000};
 
 }  // namespace
 
@@ -154,27 +98,38 @@ DecimalDigits ExactDigits(double x) {
 std::string FormatFixed(double x, int w, int d) {
   if (std::isnan(x)) RunTimeError(kErrInvalidFloat, kNotANumber);
   if (std::isinf(x)) RunTimeError(kErrFloatOverflow, kInfinite);
-  std::string units = "0";  // |x| in units of 10^-d, as decimal digits
+  // |x| in units of 10^-d: the digits of rounded followed by zeros zeros
+  std::uint64_t rounded = 0;
+  int zeros = 0;
   if (x != 0) {
-    const DecimalDigits exact = ExactDigits(std::fabs(x));
-    std::string first12 = exact.digits.substr(0, 12);
-    first12.resize(12, '0');
-    const int kept = std::min(exact.exponent + d, 11);
+    const TwelveDigits first = FirstTwelveDigits(std::fabs(x));
+    const int kept = std::min(first.exponent + d, 11);
     if (kept >= 0) {
-      std::int64_t rounded = 0;
-      for (int k = 0; k < kept; ++k) rounded = rounded * 10 + (first12[k] - '0');
-      if (first12[kept] >= '5') ++rounded;
-      if (rounded != 0)
-        units = std::to_string(rounded) + std::string(exact.exponent + d - kept, '0');
+      rounded = first.digits / kPowersOfTen[12 - kept];
+      if (first.digits / kPowersOfTen[11 - kept] % 10 >= 5) ++rounded;
+      if (rounded != 0) zeros = first.exponent + d - kept;
     }
   }
-  if (units.size() < static_cast<std::size_t>(d) + 1) units.insert(0, d + 1 - units.size(), '0');
-  std::string text = x < 0 ? "-" : "";
-  text += units.substr(0, units.size() - d);
-  if (d > 0) {
-    text += '.';
-    text.append(units, units.size() - d);
-  }
-  if (text.size() < static_cast<std::size_t>(w)) text.insert(0, w - text.size(), ' ');
+  char digits[24];
+  const char* end = std::to_chars(digits, digits + sizeof digits, rounded).ptr;
+  const auto written = static_cast<int>(end - digits);
+  // the units at least d + 1 digits long, zeros in front; the sign, the point, the blanks
+  const int units = std::max(written + zeros, d + 1);
+  const int body = units + (x < 0) + (d > 0);
+  const int blanks = std::max(w - body, 0);
+  std::string text(static_cast<std::size_t>(blanks + body), ' ');
+  char* out = text.data() + blanks;
+  if (x < 0) *out++ = '-';
+  // the unit digits, the point written before the last d of them
+  const int point = units - d;
+  int position = 0;
+  const auto put = [&](char c) {
+    if (position == point && d > 0) *out++ = '.';
+    *out++ = c;
+    ++position;
+  };
+  for (int k = written + zeros; k < units; ++k) put('0');
+  for (int k = 0; k < written; ++k) put(digits[k]);
+  for (int k = 0; k < zeros; ++k) put('0');
   return text;
 }

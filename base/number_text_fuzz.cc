@@ -1,7 +1,9 @@
 // Copyright 2026 The drenagem developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzer for the number readers and the fixed-point writer: any text either parses to a finite
-// value or is refused, and every value prints in fixed point and reads back to what it was.
+// value or is refused, every value prints in fixed point and reads back to what it was, and the
+// writer's fast digits are those of the exact expansion (for every double of the input's bytes
+// and its neighbours, beyond the cases the unit test runs).
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -9,6 +11,7 @@
 #include <string>
 
 #include "base/console.h"
+#include "base/decimal_digits.h"
 
 namespace {
 
@@ -45,6 +48,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     double x;
     __builtin_memcpy(&x, data, sizeof x);
     if (std::isfinite(x) && std::fabs(x) < 1e30) CheckFixed(x);
+    double y = std::fabs(x);
+    for (int k = 0; k < 3 && std::isfinite(y) && y > 0; ++k) {
+      Check(FirstTwelveDigits(y) == ExactTwelveDigits(y));
+      y = std::nextafter(y, 0.0);
+    }
   }
   // The same text typed at the keyboard: numbers are read or the program stops cleanly.
   std::istringstream keys(text);

@@ -54,11 +54,15 @@ double SegmentFlow(double n, double S, double D, double TETA) {
 }
 
 double AngleOfLargestFlow() {
-  // the section factor rises from 0 to its top near 5.278 rad and falls to 2 pi
-  const auto negative = [](double TETA) { return -LogSectionFactor(TETA); };
-  return boost::math::tools::brent_find_minima(negative, std::numbers::pi, kFullAngle,
-                                               std::numeric_limits<double>::digits / 2)
-      .first;
+  // the section factor rises from 0 to its top near 5.278 rad and falls to 2 pi; the angle is
+  // the same for every pipe, so it is found once
+  static const double angle = [] {
+    const auto negative = [](double TETA) { return -LogSectionFactor(TETA); };
+    return boost::math::tools::brent_find_minima(negative, std::numbers::pi, kFullAngle,
+                                                 std::numeric_limits<double>::digits / 2)
+        .first;
+  }();
+  return angle;
 }
 
 PipeCapacity CapacityOfPipe(double n, double S, double D) {

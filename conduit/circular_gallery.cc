@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "conduit/circular_gallery.h"
 
+#include "conduit/gallery_swing.h"
+
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -18,8 +20,10 @@ constexpr double kFirstEstimate = 0.61;
 // 3.1135838 (the constant agrees to seven digits). Kept as written: Dmin keeps its digits.
 constexpr double kManningAt85PercentFill = 3.113583609;
 
+}  // namespace
+
 // One pass from the velocity estimate V, each value as written: order kept for the printed digits.
-GalleryResults RunGalleryPass(double n, double Q, double S, double D, double V) {
+GalleryResults GalleryPass(double n, double Q, double S, double D, double V) {
   GalleryResults pass;
   // X = 8 * (Q / V) / D^2, the value of TETA - sin TETA for the wetted area Q / V
   const double X = (8 * Q) / ((V * D) * D);
@@ -37,6 +41,8 @@ GalleryResults RunGalleryPass(double n, double Q, double S, double D, double V) 
   pass.Vm = ManningVelocity(pass.Rh, S, n);
   return pass;
 }
+
+namespace {
 
 // Depth and fill from the central angle of a trial, each value as written: order kept for the
 // printed digits.
@@ -59,8 +65,9 @@ double MinimumDiameter(double n, double Q, double S) {
 
 GalleryResults GalleryTrial(double n, double L, double Q, double S, double D) {
   return RunSectionTrial<GalleryResults>(
-      kFirstEstimate, n, L, Q, S, [&](double V) { return RunGalleryPass(n, Q, S, D, V); },
-      [&](GalleryResults& trial) { DeriveDepthAndFill(trial, D); }, kGalleryShownValues);
+      kFirstEstimate, n, L, Q, S, [&](double V) { return GalleryPass(n, Q, S, D, V); },
+      [&](GalleryResults& trial) { DeriveDepthAndFill(trial, D); }, kGalleryShownValues,
+      [&](double V) { return GallerySwingsForever(n, Q, S, D, V); });
 }
 
 DiameterTrial TryDiameter(double n, double L, double Q, double S, double D) {

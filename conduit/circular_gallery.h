@@ -3,6 +3,7 @@
 // Circular gallery: a concrete pipe flowing partly full.
 //
 //   MinimumDiameter   the diameter that carries Q at 85 % fill
+//   GalleryPass       one pass of the successive approximations
 //   GalleryTrial      velocity, central angle, depth, fill and flow time by the passes alone
 //   TryDiameter       what a trial of a diameter shows: the passes' results, the normal depth
 //                     where they do not settle, or the pipe's capacity when it is too small
@@ -22,6 +23,10 @@ struct GalleryResults : TrialResults {
   double h = 0;     // water depth, m
   double fill = 0;  // water depth over diameter, %
 };
+
+// One pass of the successive approximations from the velocity estimate V (m/s): TETA, Rh and
+// Vm of that pass.
+GalleryResults GalleryPass(double n, double Q, double S, double D, double V);
 
 // The successive approximations alone for diameter D (m) and slope S (m/m), with Manning's n,
 // reach length L (m) and flow Q (m3/s). Values are meaningful only when outcome is kSettled.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "base/number_text.h"
 
@@ -42,6 +43,45 @@ TEST(GalleryTrial, SettlesUpToAboutThreePointSevenTimesTheMinimumDiameter) {
   const GalleryResults tooLarge = GalleryTrial(n, L, Q, S, 4 * Dmin);
   EXPECT_EQ(tooLarge.outcome, TrialOutcome::kUnsettled);
   EXPECT_EQ(tooLarge.passes, kPassLimit);
+}
+
+// The passes as they are defined, every one run up to the limit: the trial must end as this
+// plain loop does, with the same outcome and pass count, and with the same values where it
+// settles, however early it sees that a trial never settles.
+GalleryResults EveryPass(double n, double Q, double S, double D) {
+  double V =
+      std::exp(((std::log(0.61) - 0.75 * std::log(n)) + 0.25 * std::log(Q)) + 0.375 * std::log(S));
+  GalleryResults last;
+  for (int passes = 1;; ++passes) {
+    last = GalleryPass(n, Q, S, D, V);
+    last.passes = passes;
+    const double dV = std::fabs(last.Vm - V);
+    V = (last.Vm + V) / 2;
+    if (!std::isfinite(last.Vm)) return last;  // outcome kOutOfRange
+    last.outcome = dV < kVelocityTolerance ? TrialOutcome::kSettled : TrialOutcome::kUnsettled;
+    if (last.outcome == TrialOutcome::kSettled || passes == kPassLimit) return last;
+  }
+}
+
+TEST(GalleryTrial, EndsAsEveryPassRunToTheLimitWould) {
+  // around 3.75 Dmin, where the passes settle late or swing with little room, and far beyond,
+  // for a reach's flow and for the flows of catchments of 50 m2 and of 1 ha
+  for (const auto& [Q, S] : {std::pair{0.5, 0.005}, {0.0015, 0.005}, {0.25, 0.02}}) {
+    const double Dmin = MinimumDiameter(n, Q, S);
+    for (const double ratio : {0.5, 1.0, 3.0, 3.5, 3.7, 3.74, 3.75, 3.76, 3.8, 4.0, 4.5, 5.0, 10.0,
+                               28.0, 100.0, 1e3, 1e4}) {
+      const double D = ratio * Dmin;
+      const GalleryResults trial = GalleryTrial(n, L, Q, S, D);
+      const GalleryResults reference = EveryPass(n, Q, S, D);
+      EXPECT_EQ(trial.outcome, reference.outcome) << Q << " " << ratio;
+      EXPECT_EQ(trial.passes, reference.passes) << Q << " " << ratio;
+      if (reference.outcome == TrialOutcome::kSettled) {
+        EXPECT_EQ(trial.Vm, reference.Vm) << Q << " " << ratio;
+        EXPECT_EQ(trial.TETA, reference.TETA) << Q << " " << ratio;
+        EXPECT_EQ(trial.Rh, reference.Rh) << Q << " " << ratio;
+      }
+    }
+  }
 }
 
 TEST(GalleryTrial, ValuesBeyondTheRealNumbersFailTheTrial) {

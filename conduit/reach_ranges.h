@@ -32,6 +32,7 @@ inline constexpr double kGentlestSideSlope = 20;
 // A trapezoid's side slope z, horizontal per vertical: 0 is a vertical wall (the rectangle, a
 // section of its own), and the depth h = x / z would divide by it.
 inline bool SideSlopeIsPossible(double z) { return z > 0 && z <= kGentlestSideSlope; }
+
 // 10 km: twice the longest runway; no conduit of an airport runs that far without a junction.
 inline constexpr double kLongestReach = 10000;  // m
 inline bool ReachLengthIsPlausible(double L) {

@@ -59,12 +59,13 @@ bool ShowsOnlyFinite(const Results& trial,
 // pass(V) -> Results (the values of one pass from the estimate V, its Vm among them) until they
 // settle, the values of the last pass, derive(results) for the values that follow from them,
 // and Te. The outcome is kSettled only when the passes settled and every value shown is
-// finite; the values are meaningful only then.
-template <typename Results, typename Pass, typename Derive>
+// finite; the values are meaningful only then. swingsForever(V), when given, may prove early
+// that the passes never settle (see IterateVelocity).
+template <typename Results, typename Pass, typename Derive, typename Proof = NoProofOfSwing>
 Results RunSectionTrial(double k, double n, double L, double Q, double S, Pass pass, Derive derive,
-                        std::span<const ShownValue<Results>> shown) {
+                        std::span<const ShownValue<Results>> shown, Proof swingsForever = {}) {
   const double V0 = InitialVelocityEstimate(k, n, Q, S);
-  const VelocityIteration<Results> iteration = IterateVelocity<Results>(V0, pass);
+  const VelocityIteration<Results> iteration = IterateVelocity<Results>(V0, pass, swingsForever);
   Results trial = iteration.last;
   trial.outcome = iteration.outcome;
   trial.passes = iteration.passes;

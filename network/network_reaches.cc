@@ -172,11 +172,9 @@ class RowReader {
     return Within(
         column, missing, [](double x) { return x > 0; }, what + " deve ser maior que zero");
   }
-  // A length in metres of at most longest, which the value passes.
-  void AtMost(InputColumn column, double value, double longest, const std::string& what) {
-    if (!(value <= longest)) {
-      OutOfRange(column, what + " e em metros e passa de " + FormatFixed(longest, 0, 0) + " m");
-    }
+  // Refuses a length in metres longer than longest.
+  [[noreturn]] void TooLong(InputColumn column, double longest, const std::string& what) {
+    OutOfRange(column, what + " e em metros e passa de " + FormatFixed(longest, 0, 0) + " m");
   }
 
   void ReadCatchment() {
@@ -205,7 +203,7 @@ class RowReader {
                     "o coeficiente de defluvio c vai de 0 a 1");
     data.D = Positive(kDistancia, missing, "a distancia D");
     if (!RunoffPathIsPlausible(data.D)) {
-      AtMost(kDistancia, data.D, kLongestRunoffPath, "a distancia D");
+      TooLong(kDistancia, kLongestRunoffPath, "a distancia D");
     }
     data.S = Positive(kDeclividadePct, missing, "a declividade S da bacia");
     if (!CatchmentSlopeIsPlausible(data.S)) {
@@ -234,7 +232,7 @@ class RowReader {
     reach_.L = Within(kComprimento, missing, ReachLengthIsPossible,
                       "o comprimento L do trecho deve ser maior que zero");
     if (!ReachLengthIsPlausible(reach_.L)) {
-      AtMost(kComprimento, reach_.L, kLongestReach, "o comprimento L do trecho");
+      TooLong(kComprimento, kLongestReach, "o comprimento L do trecho");
     }
     reach_.n = Positive(kN, missing, "o coeficiente de Manning n");
     if (!ManningNIsPlausible(reach_.n)) {

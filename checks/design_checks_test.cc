@@ -10,9 +10,10 @@ namespace {
 
 // A ditch's trial as its screens show it (the worked examples of the rectangular and
 // trapezoidal ditches, Q = 0.5 m3/s, b = 0.8 m, and the triangular one, b = 0).
-ReachTrial Ditch(SectionKind section, double b, double V, double h) {
+ReachTrial Ditch(SectionKind section, double b, double V, double h, double z = kSideSlope) {
   ReachTrial trial;
   trial.section = section;
+  trial.z = z;
   trial.dimension = b;
   trial.S = 0.005;
   trial.verdict = TrialVerdict::kSettled;
@@ -33,6 +34,10 @@ TEST(DitchRegime, FroudeNumberAndCriticalDepthOfEachDitch) {
       {Ditch(SectionKind::kRectangularDitch, 0.8, 1.599561, 0.391), 0.391, 0.816729, 0.341479},
       {Ditch(SectionKind::kTrapezoidalDitch, 0.8, 1.622965, 0.314), 0.265036, 1.006520, 0.315232},
       {Ditch(SectionKind::kTrapezoidalDitch, 0, 1.543112, 0.749), 0.3745, 0.805076, 0.686886},
+      // walls of side slope 3, the trapezoid's worked example otherwise (normal depth by
+      // bisection on Manning's formula, python3): Fr 1.087, supercritical
+      {Ditch(SectionKind::kTrapezoidalDitch, 0.8, 1.3731945, 0.2396938, 3), 0.1626845, 1.086987,
+       0.250483},
   };
   for (const Case& c : cases) {
     const std::optional<DitchRegime> regime = RegimeOfDitch(c.trial, 0.5);

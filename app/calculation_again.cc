@@ -46,7 +46,7 @@ int RunCalculationAgain(const CalculationToRedo& calculation, const std::string&
   std::ostream unseen(&nowhere);
   try {
     if (calculation.network) {
-      if (WriteWholeFile(kNetworkTable, Joined(calculation.answers), false) != 0) {
+      if (WriteWholeFile(kNetworkTable, Joined(calculation.answers)) != 0) {
         return kErrDiskWrite;
       }
       return RunNetwork(kNetworkTable, unseen, unseen, limits, &*memorial);

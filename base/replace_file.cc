@@ -88,8 +88,9 @@ struct Temporary {
   bool named = false;
 };
 
-// ".<name>.drenagem-<pid>.tmp" in folder; further attempts add "-<attempt>" after the pid.
-std::string TemporaryPath(const std::string& folder, const std::string& name, int attempt) {
+}  // namespace
+
+std::string TemporaryFileName(const std::string& folder, const std::string& name, int attempt) {
   std::string path = folder + "/." + name + ".drenagem-" + std::to_string(getpid());
   if (attempt > 0) {
     path += '-';
@@ -98,6 +99,8 @@ std::string TemporaryPath(const std::string& folder, const std::string& name, in
   path += ".tmp";
   return path;
 }
+
+namespace {
 
 // A whole number in decimal digits only, nothing before or after it.
 std::optional<long> DecimalNumber(std::string_view text) {
@@ -135,7 +138,9 @@ std::optional<pid_t> TemporaryOwner(std::string_view entry, const std::string& n
 // namespace (another container) could hold a live process's file whose pid is free here; its
 // store then fails with its run-time error and leaves its abc whole. Best effort: what cannot be
 // listed or removed stays, and the store goes on.
-void RemoveLeftovers(const std::string& folder, const std::string& name) {
+}  // namespace
+
+void RemoveStoreLeftovers(const std::string& folder, const std::string& name) {
   DIR* const listing = opendir(folder.c_str());
   if (listing == nullptr) return;
   while (const dirent* entry = readdir(listing)) {
@@ -149,6 +154,8 @@ void RemoveLeftovers(const std::string& folder, const std::string& name) {
   }
   closedir(listing);
 }
+
+namespace {
 
 // The name by which the system can give an unnamed file a name: its descriptor in /proc.
 std::string SelfPath(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
@@ -173,7 +180,7 @@ Temporary CreateTemporary(const std::string& folder, const std::string& name, mo
     RunTimeError(CreateErrorCode(errno), kNoUnnamedFile);
   }
   for (int attempt = 0; attempt < kMostTemporaryNames; ++attempt) {
-    temporary.path = TemporaryPath(folder, name, attempt);
+    temporary.path = TemporaryFileName(folder, name, attempt);
     temporary.fd = open(temporary.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (temporary.fd >= 0) {
       temporary.named = true;
@@ -188,7 +195,7 @@ Temporary CreateTemporary(const std::string& folder, const std::string& name, mo
 void NameTemporary(Temporary& temporary, const std::string& folder, const std::string& name) {
   const std::string self = SelfPath(temporary.fd);
   for (int attempt = 0; attempt < kMostTemporaryNames; ++attempt) {
-    temporary.path = TemporaryPath(folder, name, attempt);
+    temporary.path = TemporaryFileName(folder, name, attempt);
     if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporary.path.c_str(), AT_SYMLINK_FOLLOW) == 0) {
       temporary.named = true;
       return;
@@ -240,7 +247,7 @@ void ReplaceFile(const std::string& name, std::string_view content) {
                  kNotReplaceable);  // not a file, or a read-only one: not replaced
   }
   const StopSignalsHeld held;
-  RemoveLeftovers(folder, NameOf(target));
+  RemoveStoreLeftovers(folder, NameOf(target));
   Temporary temporary =
       CreateTemporary(folder, NameOf(target), replacing ? old.st_mode & 0777 : 0666);
   if (replacing) TakeOwnerAndMode(temporary, old);

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Replacing a text file whole, safely: the one way the program writes a file.
 //
-//   ReplaceFile
+//   ReplaceFile            abc's store
+//   TemporaryFileName      the name a store gives its new file until the rename
+//   RemoveStoreLeftovers   what killed stores of a file left beside it
 #pragma once
 
 #include <string>
@@ -30,3 +32,11 @@
 //   once that process is gone (a regular file of this user under that name, no link, no
 //   folder). No other file is ever removed or changed, whatever its name.
 void ReplaceFile(const std::string& name, std::string_view content);
+
+// ".<name>.drenagem-<pid>.tmp" in folder, or with "-<attempt>" after the pid for attempt > 0: the
+// name of a store's new file that has one, which RemoveStoreLeftovers knows again.
+std::string TemporaryFileName(const std::string& folder, const std::string& name, int attempt);
+
+// Removes from folder the temporary files of name's stores whose processes no longer exist, as
+// ReplaceFile does before each store (see above). Best effort.
+void RemoveStoreLeftovers(const std::string& folder, const std::string& name);

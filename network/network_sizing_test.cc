@@ -113,8 +113,8 @@ TEST(NetworkSizing, EveryReachIsSizedOnceAfterThoseUpstream) {
 TEST(NetworkSizing, CycleIsNamedFromItsFirstReachInTheTable) {
   std::string seven;  // R0 -> R1 -> ... -> R6 -> R0
   for (int r = 0; r < 7; ++r) {
-    seven += "R" + std::to_string(r) + ",R" + std::to_string((r + 1) % 7) +
-             ",1000,0.5,100,1,,50,0.013,G,0.005,\n";
+    seven.append("R").append(std::to_string(r)).append(",R").append(std::to_string((r + 1) % 7));
+    seven.append(",1000,0.5,100,1,,50,0.013,G,0.005,\n");
   }
   const std::pair<std::string, std::string> cases[] = {
       {"X,B,1000,0.5,100,1,,50,0.013,G,0.005,\nB,C,1000,0.5,100,1,,50,0.013,G,0.005,\n"

@@ -63,9 +63,8 @@ std::string ChecksTable(const std::vector<DesignCheck>& checks) {
     const std::string value = (words.unit.empty() ? "Fr = " : "") +
                               Fixed(check.value, words.decimals) + std::string(words.unit);
     const int lining = LiningOf(check.criterion);
-    const std::string name =
-        std::string(words.name) +
-        (lining >= 0 ? " " + CodeSpan(kDitchLinings[lining].code) : std::string());
+    std::string name(words.name);
+    if (lining >= 0) name.append(" ").append(CodeSpan(kDitchLinings[lining].code));
     text += TableRow(
         {name, value, LimitText(check, words.unit), OriginText(check.origin),
          check.met ? std::string("atende") : "**NÃO ATENDE** (" + std::string(words.failed) + ")"});

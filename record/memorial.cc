@@ -23,10 +23,10 @@ void SayOnStandardError(const std::string& line) {
   }
 }
 
-// A write of the record (path, its figure) that failed with err: said on standard error, and the
+// A write of the record or of its figure that failed: its line said on standard error, and the
 // program stopped with the screen as it is.
-[[noreturn]] void StopForFailedWrite(const std::string& path, int err) {
-  SayOnStandardError(RecordErrorLine(path, "escrito", err));
+[[noreturn]] void StopForFailedWrite(const std::string& line) {
+  SayOnStandardError(line);
   throw ProgramStop{kExitRecordWriteFailed, "", true};
 }
 
@@ -35,11 +35,12 @@ std::string WorkingFolder() {
   return getcwd(path, sizeof path) != nullptr ? std::string(path) : std::string("(desconhecida)");
 }
 
-// The figure's file beside the record: the record's name without ".md", then the section's.
+// The figure's file beside the record: "obra-secao-N.svg" for "obra.md", "obra.secao-N.svg" for
+// "obra" (or any name without ".md"), so that two records never share a figure's name.
 std::string FigurePath(const std::string& record, int section) {
-  std::string stem = record;
-  if (stem.ends_with(".md")) stem.resize(stem.size() - 3);
-  return stem + "-secao-" + std::to_string(section) + ".svg";
+  const std::string number = std::to_string(section) + ".svg";
+  if (record.ends_with(".md")) return record.substr(0, record.size() - 3) + "-secao-" + number;
+  return record + ".secao-" + number;
 }
 
 std::string BaseName(const std::string& path) {
@@ -85,7 +86,9 @@ void Memorial::CalculationChosen(int option) {
 SectionFrame Memorial::NextFrame() { return {++sections_, RecordTime(), answers_, abcAtStart_}; }
 
 void Memorial::Append(const std::string& text) {
-  if (const int err = file_.Append(text, setup_.durable)) StopForFailedWrite(setup_.path, err);
+  if (const int err = file_.Append(text, setup_.durable)) {
+    StopForFailedWrite(RecordErrorLine(setup_.path, "escrito", err));
+  }
 }
 
 void Memorial::AppendSection(const SectionFrame& frame, const std::string& text) {
@@ -97,8 +100,8 @@ void Memorial::AppendSection(const SectionFrame& frame, const std::string& text)
 void Memorial::RainfallEquationDerived(const RainfallDerivation& derivation) {
   const SectionFrame frame = NextFrame();
   const std::string figure = FigurePath(setup_.path, frame.number);
-  if (const int err = WriteWholeFile(figure, RainfallCurveSvg(derivation), setup_.durable)) {
-    StopForFailedWrite(figure, err);
+  if (const int err = WriteFigureFile(figure, RainfallCurveSvg(derivation), setup_.durable)) {
+    StopForFailedWrite(FigureErrorLine(figure, err));
   }
   AppendSection(frame, RainfallSection(frame, derivation, BaseName(figure)));
 }
@@ -124,7 +127,7 @@ void Memorial::CalculationRecorded(std::vector<std::string> inputLines,
 std::optional<Memorial> OpenMemorial(MemorialSetup setup, int& status) {
   int err = 0;
   // The sections go on from the number of the last already in the record.
-  std::optional<RecordFile> file = RecordFile::Open(setup.path, kSectionHeading, err);
+  std::optional<RecordFile> file = RecordFile::Open(setup.path, err);
   if (!file) {
     SayOnStandardError(RecordErrorLine(setup.path, "aberto", err));
     status = kExitRecordNotOpened;

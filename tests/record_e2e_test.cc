@@ -121,15 +121,77 @@ TEST(CalculationRecord, EachSessionWritesItsGoldenRecordAndTheSameScreens) {
   }
 }
 
+// The figure beside the record: "obra-secao-N.svg" for "obra.md", "obra.secao-N.svg" for
+// "obra", so that the two records never share a figure.
 TEST(CalculationRecord, TheRainfallSectionHasItsFigureBeside) {
+  const struct {
+    const char* record;
+    const char* figure;
+  } cases[] = {{"memorial.md", "memorial-secao-1.svg"}, {"memorial", "memorial.secao-1.svg"}};
   ScratchFolder folder;
-  ASSERT_EQ(RunRecorded(Sessions().back(), folder).status, 0);
-  const std::string svg = folder.Read("memorial-secao-1.svg");
-  EXPECT_THAT(svg, ::testing::StartsWith("<?xml"));
-  EXPECT_THAT(svg, ::testing::HasSubstr("Duração t (min)"));
-  EXPECT_THAT(svg, ::testing::HasSubstr("Intensidade i (mm/h)"));
-  EXPECT_THAT(svg, ::testing::HasSubstr("202.36 mm/h"));  // i6 of the screen, a fitted point
-  EXPECT_THAT(folder.Read("memorial.md"), ::testing::HasSubstr("](memorial-secao-1.svg)"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.record);
+    ASSERT_EQ(
+        RunProgram(Sessions().back().answers, folder, 60, {}, {"--memorial", c.record}).status, 0);
+    const std::string svg = folder.Read(c.figure);
+    EXPECT_THAT(svg, ::testing::StartsWith("<?xml"));
+    EXPECT_THAT(svg, ::testing::HasSubstr("Duração t (min)"));
+    EXPECT_THAT(svg, ::testing::HasSubstr("Intensidade i (mm/h)"));
+    EXPECT_THAT(svg, ::testing::HasSubstr("202.36 mm/h"));  // i6 of the screen, a fitted point
+    EXPECT_THAT(folder.Read(c.record), ::testing::HasSubstr(std::string("](") + c.figure + ")"));
+  }
+  EXPECT_EQ(folder.Names().size(), 8u);  // the three data tables, abc, two records, two figures
+}
+
+// Files planted at the record's and at the figure's names in a shared folder: a link to a file of
+// the user's (the record's link owned by another user) and a FIFO. Each is refused with its line
+// and nothing is written through it: the link's target stays as it was, nothing waits on the
+// FIFO, and no section is written.
+TEST(CalculationRecord, AFilePlantedAtTheRecordsOrTheFiguresNameIsNeverWrittenThrough) {
+  const struct {
+    const char* what;
+    const char* name;
+    bool fifo;
+    int status;
+    const char* line;
+  } cases[] = {
+      {"a link at the record's name", "memorial.md", false, 212,
+       "drenagem: o memorial memorial.md nao pode ser aberto: e um link simbolico de outro "
+       "usuario.\n"},
+      {"a FIFO at the record's name", "memorial.md", true, 212,
+       "drenagem: o memorial memorial.md nao pode ser aberto: nao e um arquivo comum.\n"},
+      {"a link at the figure's name", "memorial-secao-1.svg", false, 213,
+       "drenagem: a figura memorial-secao-1.svg nao pode ser escrita: ha nesse nome um link ou um "
+       "arquivo especial; nada foi escrito.\n"},
+      {"a FIFO at the figure's name", "memorial-secao-1.svg", true, 213,
+       "drenagem: a figura memorial-secao-1.svg nao pode ser escrita: ha nesse nome um link ou um "
+       "arquivo especial; nada foi escrito.\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchFolder folder;
+    folder.Write("alvo.txt", "intacto\n");
+    if (c.fifo) {
+      ASSERT_EQ(mkfifo(folder.File(c.name).c_str(), 0666), 0);
+    } else {
+      ASSERT_EQ(symlink("alvo.txt", folder.File(c.name).c_str()), 0);
+      // Another user's link: only root can give it one.
+      if (c.status == 212 &&
+          (geteuid() != 0 || lchown(folder.File(c.name).c_str(), 65534, 65534) != 0)) {
+        continue;
+      }
+    }
+    const ProgramRun run = RunRecorded(Sessions().back(), folder);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_THAT(run.output, ::testing::EndsWith(c.line));
+    EXPECT_EQ(folder.Read("alvo.txt"), "intacto\n");
+    struct stat planted {};
+    ASSERT_EQ(lstat(folder.File(c.name).c_str(), &planted), 0);
+    EXPECT_TRUE(c.fifo ? S_ISFIFO(planted.st_mode) : S_ISLNK(planted.st_mode));
+    if (c.status == 213) {
+      EXPECT_EQ(folder.Read("memorial.md").find("## Seção"), std::string::npos);
+    }
+  }
 }
 
 TEST(CalculationRecord, EveryGoldenRecordReplaysEqual) {
@@ -267,13 +329,14 @@ TEST(CalculationRecord, ARecordThatCannotBeOpenedIsRefusedBeforeTheMenu) {
 }
 
 TEST(CalculationRecord, AWriteThatFailsMidSessionEndsItAndLeavesNoSectionLookingComplete) {
-  // A full disk for the header itself: nothing runs.
+  // No room for the header itself: nothing runs.
   ScratchFolder full;
-  const ProgramRun header = RunProgram(Quit(), full, 30, {}, {"--memorial", "/dev/full"});
+  const ProgramRun header =
+      RunProgram(Quit(), full, 30, {"prlimit", "--fsize=100", "--"}, {"--memorial", "memorial.md"});
   EXPECT_EQ(header.status, 213);
   EXPECT_EQ(header.output,
-            "drenagem: o memorial /dev/full nao pode ser escrito: disco cheio (erro 28 do "
-            "sistema).\n");
+            "drenagem: o memorial memorial.md nao pode ser escrito: limite de tamanho de arquivo "
+            "atingido (erro 27 do sistema).\n");
 
   // A limit on file sizes that lets the header through and cuts the first section.
   ScratchFolder folder;
@@ -325,6 +388,38 @@ TEST(CalculationRecord, ASignalLeavesEveryCompletedSectionIntact) {
   const ProgramRun replay = Replay(folder, "memorial.md");
   EXPECT_EQ(replay.status, 0) << replay.output;
   EXPECT_EQ(replay.output, "Seção 1 (Bacia, linha 16): igual\n");
+}
+
+// A replay stopped as it starts the process that runs its calculations again (the signal sent
+// by strace as the replay forks) removes its scratch folder; one killed outright leaves it, and
+// the next replay removes it, its process being gone.
+TEST(CalculationRecord, AStoppedReplayLeavesNoScratchFolder) {
+  if (!HaveStrace()) GTEST_SKIP() << "strace is missing";
+  ScratchFolder folder;
+  folder.Write("memorial.md", SourceFile("tests/records/catchments.md"));
+  const ScratchFolder temporary(false);
+  const auto scratchFolders = [&temporary] {
+    std::size_t count = 0;
+    for (const std::string& name : temporary.Names())
+      count += name.starts_with("drenagem-refazer-");
+    return count;
+  };
+  const std::vector<std::string> inTemporary{"env", "TMPDIR=" + temporary.Path()};
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGKILL}) {
+    SCOPED_TRACE(signal);
+    std::vector<std::string> wrapper = inTemporary;
+    for (std::string& word :
+         UnderStrace({"-o", "/dev/null", "-e", "trace=clone,clone3", "-e",
+                      "inject=clone,clone3:signal=" + std::to_string(signal) + ":when=1"})) {
+      wrapper.push_back(std::move(word));
+    }
+    const ProgramRun run = RunProgram("", folder, 60, wrapper, {"--refazer", "memorial.md"});
+    EXPECT_EQ(run.status, 128 + signal) << run.output;
+    EXPECT_EQ(scratchFolders(), signal == SIGKILL ? 1u : 0u);
+  }
+  const ProgramRun next = RunProgram("", folder, 60, inTemporary, {"--refazer", "memorial.md"});
+  EXPECT_EQ(next.status, 0) << next.output;
+  EXPECT_EQ(scratchFolders(), 0u);
 }
 
 TEST(CalculationRecord, TheRecordGrowsAndIsNeverTruncated) {

@@ -68,4 +68,20 @@ TEST(RecordReader, SectionsWithTheirAnswersAbcAndEnd) {
   EXPECT_FALSE(read.sections[1].abcFound);
 }
 
+// Fenced blocks that never close (a record cut, or made by hand): each heading after one is the
+// record's own, since no end marker with the section's fingerprint follows.
+TEST(RecordReader, BlocksThatNeverCloseAreCutAtTheNextHeading) {
+  std::string record = "# Memorial de cálculo — sessão de t\n";
+  for (int k = 1; k <= 3; ++k) {
+    record += "## Seção " + std::to_string(k) + " — Bacia · t\n### Respostas\n\n```text\n2\n";
+  }
+  record += "<!-- fim da seção 3 · sha256 00 -->\n";
+  const Record read = ReadRecord(record);
+  ASSERT_EQ(read.sections.size(), 3u);
+  EXPECT_FALSE(read.sections[0].complete);
+  EXPECT_FALSE(read.sections[1].complete);
+  EXPECT_TRUE(read.sections[2].complete);  // at a marker of its own, which replay checks
+  EXPECT_EQ(read.sections[2].number, 3);
+}
+
 }  // namespace

@@ -84,6 +84,21 @@ void ReadHeading(std::string_view line, RecordedSection& section) {
     const std::string_view rest = line.substr(k + kDash.size());
     section.kind = std::string(rest.substr(0, rest.find(kDot)));
   }
+  if (const std::size_t at = line.rfind(kSessionOfSection); at != std::string_view::npos) {
+    section.sessionId = std::string(line.substr(at + kSessionOfSection.size()));
+  }
+}
+
+// "# Memorial de cálculo — sessão de TIME (ID)": TIME and ID.
+RecordedSession ReadSessionHeading(std::string_view line, int number) {
+  line.remove_prefix(kSessionHeading.size());
+  RecordedSession session{number, std::string(line), "", {}};
+  const std::size_t open = line.rfind(" (");
+  if (open != std::string_view::npos && line.ends_with(")")) {
+    session.time = std::string(line.substr(0, open));
+    session.id = std::string(line.substr(open + 2, line.size() - open - 3));
+  }
+  return session;
 }
 
 // "<!-- fim da seção N · sha256 HEX -->": HEX.
@@ -182,7 +197,7 @@ Record ReadRecord(const std::string& text) {
       open->text += line + "\n";  // typed, inside the block
     } else if (line.starts_with(kSessionHeading)) {
       close(false, "");
-      record.sessions.push_back({number, line.substr(kSessionHeading.size()), {}});
+      record.sessions.push_back(ReadSessionHeading(line, number));
       inHeader = true;
     } else if (line.starts_with(kSectionHeading)) {
       close(false, "");

@@ -3,6 +3,8 @@
 // Keeping the text of the cursor's row while the screen is written.
 #include "base/screen_row.h"
 
+#include <algorithm>
+
 ScreenRow::ScreenRow(std::streambuf& terminal) : terminal_(terminal) {}
 
 ScreenRow::int_type ScreenRow::overflow(int_type c) {
@@ -14,9 +16,32 @@ ScreenRow::int_type ScreenRow::overflow(int_type c) {
   return c;
 }
 
+namespace {
+
+// A character that is simply part of the row: neither a control character nor DEL.
+bool IsPlain(char c) {
+  const auto code = static_cast<unsigned char>(c);
+  return code >= 0x20 && code != 0x7F;
+}
+
+}  // namespace
+
+// A run of plain characters outside an escape joins the row at once (the most of every screen);
+// the others go through Track one by one.
 std::streamsize ScreenRow::xsputn(const char* text, std::streamsize count) {
   const std::streamsize written = terminal_.sputn(text, count);
-  for (std::streamsize k = 0; k < written; ++k) Track(text[k]);
+  const char* const end = text + written;
+  for (const char* c = text; c < end;) {
+    if (escape_ != Escape::kNone || !IsPlain(*c)) {
+      Track(*c++);
+      continue;
+    }
+    const char* run = c;
+    while (c < end && IsPlain(*c)) ++c;
+    const auto length = static_cast<std::size_t>(c - run);
+    written_ += length;
+    if (row_.size() < kLongestRow) row_.append(run, std::min(length, kLongestRow - row_.size()));
+  }
   return written;
 }
 

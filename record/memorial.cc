@@ -92,6 +92,11 @@ void Memorial::LineTaken(std::string_view text, bool lineEnds) {
   partial_.clear();
 }
 
+// A refused line answered nothing: a replay, whose answers are piped, must not meet it.
+void Memorial::LineRefused() {
+  if (partial_.empty() && !answers_.empty()) answers_.pop_back();
+}
+
 void Memorial::CalculationChosen(int option) {
   static_cast<void>(option);
   // The menu's answer is the last line taken: the calculation's answers start with it.

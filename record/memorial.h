@@ -36,6 +36,7 @@ class Memorial : public CalculationLog, public AnswerTap {
   Memorial(RecordFile file, MemorialSetup setup, std::string session);
 
   void LineTaken(std::string_view text, bool lineEnds) override;
+  void LineRefused() override;
   void CalculationChosen(int option) override;
   void RainfallEquationDerived(const RainfallDerivation& derivation) override;
   void CatchmentCalculated(const CatchmentCalculation& calculation) override;

@@ -6,9 +6,9 @@
 # the times of its last run as well; these are for a build folder that has not run yet. A name
 # that no test has any more is passed over: keep the list in step when a test is renamed.
 set(drenagem_slow_tests
+    FirstTwelveDigits.AgreeWithTheExactExpansion 18
     LongAnswerLine.ARestOfLineOf100MegabytesIsSkippedInBoundedMemory 12
     LongAnswerLine.A200MegabyteNumberIsMalformedWithoutBeingRead 6
-    SectionsCarryTheFlow.CircularGalleryFromThreeTenthsToNineTimesTheMinimumDiameter 6
     RainfallFit.RisingWalkGivesUpWhenItCannotMeetTheRatio 5
     SignalledChild.EachSignalGivesTheTerminalBackAndEndsWith128PlusItsNumber 3
     Faults.StoppingSignalsDuringAStoreWaitForItsEnd 3)

@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "record/memorial.h"
 
+#include <sys/random.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <ctime>
 
 #include "base/whole_file.h"
@@ -43,6 +45,22 @@ std::string FigurePath(const std::string& record, int section) {
   return record + ".secao-" + number;
 }
 
+// 12 hexadecimal digits drawn at random (the clock's nanoseconds and the process where the system
+// has no random bytes to give): two sessions, even of one second, never share one.
+std::string NewSessionId() {
+  std::uint64_t bits = 0;
+  if (getrandom(&bits, sizeof bits, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof bits)) {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    bits = static_cast<std::uint64_t>(now.tv_nsec) * 1000003u ^
+           static_cast<std::uint64_t>(now.tv_sec) << 20 ^ static_cast<std::uint64_t>(getpid());
+  }
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string id;
+  for (int k = 0; k < 12; ++k, bits >>= 4) id += kHex[bits & 0xF];
+  return id;
+}
+
 std::string BaseName(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -59,8 +77,8 @@ std::string RecordTime() {
   return text;
 }
 
-Memorial::Memorial(RecordFile file, MemorialSetup setup)
-    : file_(std::move(file)), setup_(std::move(setup)) {}
+Memorial::Memorial(RecordFile file, MemorialSetup setup, std::string session)
+    : file_(std::move(file)), setup_(std::move(setup)), session_(std::move(session)) {}
 
 void Memorial::LineTaken(std::string_view text, bool lineEnds) {
   // A line of any length is kept in bounded memory: its first kLongestAnswer characters, far
@@ -93,7 +111,8 @@ void Memorial::AppendSection(const std::function<std::string(const SectionFrame&
   // The record is this session's from the reading of the last number to the section's end, so
   // that a session running at the same time takes the next number, and another figure.
   const RecordFile::Hold turn = file_.TakeTurn();
-  const SectionFrame frame{file_.Now().lastNumber + 1, RecordTime(), answers_, abcAtStart_};
+  const SectionFrame frame{file_.Now().lastNumber + 1, RecordTime(), session_, answers_,
+                           abcAtStart_};
   // Fingerprinted as written: an answer's stray bytes already replaced.
   const std::string section = WellFormedUtf8(writer(frame));
   Append(section + SectionEnd(frame.number, section) + "\n");
@@ -137,13 +156,11 @@ std::optional<Memorial> OpenMemorial(MemorialSetup setup, int& status) {
     status = kExitRecordNotOpened;
     return std::nullopt;
   }
-  SessionStart start{RecordTime(),
-                     setup.version,
-                     WorkingFolder(),
-                     setup.criteriaFile,
-                     setup.criteriaFile.empty() ? "" : Sha256Hex(setup.criteriaBytes),
-                     setup.criteria,
-                     {}};
+  SessionStart start{
+      RecordTime(),       NewSessionId(),
+      setup.version,      WorkingFolder(),
+      setup.criteriaFile, setup.criteriaFile.empty() ? "" : Sha256Hex(setup.criteriaBytes),
+      setup.criteria,     {}};
   for (const char* name : kRecordedFiles) start.files.push_back({name, FileSha256(name)});
   const RecordFile::Hold turn = file->TakeTurn();
   // A record that does not end its last line (cut short) gets one, so that the header begins
@@ -158,5 +175,5 @@ std::optional<Memorial> OpenMemorial(MemorialSetup setup, int& status) {
     status = kExitRecordWriteFailed;
     return std::nullopt;
   }
-  return Memorial(std::move(*file), std::move(setup));
+  return Memorial(std::move(*file), std::move(setup), start.id);
 }

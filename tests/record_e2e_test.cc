@@ -81,12 +81,25 @@ const std::vector<RecordedSession>& Sessions() {
 
 std::string SourceFile(const std::string& name) { return ReadSourceFile(name).value_or(""); }
 
+// The record with each complete section's end marker written again for its text as it stands
+// now (a heading renumbered or re-dated by the test): what a hand that knows SHA-256 does.
+std::string Remarked(std::string text) {
+  for (const RecordedSection& section : ReadRecord(text).sections) {
+    if (!section.complete) continue;
+    const std::size_t end = text.find(section.text) + section.text.size();
+    text.replace(end, text.find('\n', end) + 1 - end, SectionEnd(section.number, section.text));
+  }
+  return text;
+}
+
 // The record with what changes from run to run made fixed: one time for the session and every
-// section, so the end markers (which cover the headings) are written again for it.
+// section, the session's id, the folder, the version; so the end markers (which cover the
+// headings) are written again for it.
 std::string Normalised(const std::string& record) {
   std::string text =
       std::regex_replace(record, std::regex("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d [+-]\\d{4}"),
                          "2026-12-24 10:00:00 +0000");
+  text = std::regex_replace(text, std::regex("( · sessão |\\()[0-9a-f]{12}\\b"), "$1SESSAO");
   text = std::regex_replace(text, std::regex("\\| Pasta de trabalho \\| `[^`]*` \\|"),
                             "| Pasta de trabalho | `PASTA` |");
   text = std::regex_replace(text, std::regex("\\| Programa \\| drenagem [^ |]+ \\|"),
@@ -431,6 +444,44 @@ TEST(CalculationRecord, AStoppedReplayLeavesNoScratchFolder) {
   const ProgramRun next = RunProgram("", folder, 60, inTemporary, {"--refazer", "memorial.md"});
   EXPECT_EQ(next.status, 0) << next.output;
   EXPECT_EQ(scratchFolders(), 0u);
+}
+
+// Two sessions that ran at the same time on one record, their headers and sections interleaved:
+// each section's heading names its session, and each session replays whole.
+TEST(CalculationRecord, InterleavedSessionsReplayEachByItsOwn) {
+  ScratchFolder folder;
+  const auto piecesOf = [&folder](const RecordedSession& session, const std::string& name) {
+    if (session.abc != nullptr) folder.Write("abc", session.abc);
+    EXPECT_EQ(RunProgram(session.answers, folder, 60, {}, {"--memorial", name}).status, 0);
+    const std::string record = folder.Read(name);
+    std::vector<std::string> pieces;  // the header, then each section
+    std::size_t from = 0;
+    for (std::size_t at = record.find("## Seção"); at != std::string::npos;
+         at = record.find("## Seção", at + 1)) {
+      pieces.push_back(record.substr(from, at - from));
+      from = at;
+    }
+    pieces.push_back(record.substr(from));
+    return pieces;
+  };
+  const std::vector<std::string> a = piecesOf(Sessions()[0], "a.md");  // two catchments
+  const std::vector<std::string> b = piecesOf(Sessions()[1], "b.md");  // one
+  ASSERT_EQ(a.size(), 3u);
+  ASSERT_EQ(b.size(), 2u);
+  EXPECT_NE(a[1].substr(0, a[1].find('\n')), b[1].substr(0, b[1].find('\n')));
+  // Numbered as the sessions' turns at the record number them when they run at once.
+  const auto renumbered = [](std::string piece, int number) {
+    const std::string heading = "## Seção ";
+    piece.replace(piece.find(heading) + heading.size(), 1, std::to_string(number));
+    return piece;
+  };
+  folder.Write("juntos.md",
+               Remarked(a[0] + b[0] + a[1] + renumbered(b[1], 2) + renumbered(a[2], 3)));
+  const ProgramRun replay = Replay(folder, "juntos.md");
+  EXPECT_EQ(replay.status, 0) << replay.output;
+  const std::vector<std::string> lines = TextLines(replay.output);
+  ASSERT_EQ(lines.size(), 3u) << replay.output;
+  for (const std::string& line : lines) EXPECT_THAT(line, ::testing::EndsWith(": igual"));
 }
 
 TEST(CalculationRecord, TheRecordGrowsAndIsNeverTruncated) {

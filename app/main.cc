@@ -95,6 +95,8 @@ int main(int argc, char* argv[]) {
                         : std::nullopt;
   if (options->memorial && !memorial) return refused;
   if (options->network) {
+    // A pipe closed early is a table that cannot be written, said and given its status.
+    std::signal(SIGPIPE, SIG_IGN);
     try {
       return RunNetwork(*options->network, std::cout, std::cerr, *criteria->reading.criteria,
                         memorial ? &*memorial : nullptr);

@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "record/memorial.h"
 
+#include <sys/random.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <ctime>
 
 #include "base/whole_file.h"
@@ -43,6 +45,22 @@ std::string FigurePath(const std::string& record, int section) {
   return record + ".secao-" + number;
 }
 
+// 12 hexadecimal digits drawn at random (the clock's nanoseconds and the process where the system
+// has no random bytes to give): two sessions, even of one second, never share one.
+std::string NewSessionId() {
+  std::uint64_t bits = 0;
+  if (getrandom(&bits, sizeof bits, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof bits)) {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    bits = static_cast<std::uint64_t>(now.tv_nsec) * 1000003u ^
+           static_cast<std::uint64_t>(now.tv_sec) << 20 ^ static_cast<std::uint64_t>(getpid());
+  }
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string id;
+  for (int k = 0; k < 12; ++k, bits >>= 4) id += kHex[bits & 0xF];
+  return id;
+}
+
 std::string BaseName(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -59,8 +77,11 @@ std::string RecordTime() {
   return text;
 }
 
-Memorial::Memorial(RecordFile file, MemorialSetup setup)
-    : file_(std::move(file)), setup_(std::move(setup)), sections_(file_.Before().lastNumber) {}
+Memorial::Memorial(RecordFile file, MemorialSetup setup, std::string session)
+    : file_(std::move(file)),
+      setup_(std::move(setup)),
+      session_(std::move(session)),
+      sections_(file_.Before().lastNumber) {}
 
 void Memorial::LineTaken(std::string_view text, bool lineEnds) {
   // A line of any length is kept in bounded memory: its first kLongestAnswer characters, far
@@ -83,7 +104,9 @@ void Memorial::CalculationChosen(int option) {
   abcAtStart_ = ReadWholeFile(kConstantsFile).bytes;
 }
 
-SectionFrame Memorial::NextFrame() { return {++sections_, RecordTime(), answers_, abcAtStart_}; }
+SectionFrame Memorial::NextFrame() {
+  return {++sections_, RecordTime(), session_, answers_, abcAtStart_};
+}
 
 void Memorial::Append(const std::string& text) {
   if (const int err = file_.Append(text, setup_.durable)) {
@@ -133,7 +156,8 @@ std::optional<Memorial> OpenMemorial(MemorialSetup setup, int& status) {
     status = kExitRecordNotOpened;
     return std::nullopt;
   }
-  SessionStart start{RecordTime(), setup.version, WorkingFolder(), setup.criteriaFile, {}};
+  SessionStart start{RecordTime(),    NewSessionId(),     setup.version,
+                     WorkingFolder(), setup.criteriaFile, {}};
   for (const char* name : kRecordedFiles) start.files.push_back({name, FileSha256(name)});
   // A record that does not end its last line (cut short) gets one, so that the header begins
   // a line of its own.
@@ -146,5 +170,5 @@ std::optional<Memorial> OpenMemorial(MemorialSetup setup, int& status) {
     status = kExitRecordWriteFailed;
     return std::nullopt;
   }
-  return Memorial(std::move(*file), std::move(setup));
+  return Memorial(std::move(*file), std::move(setup), start.id);
 }

@@ -33,7 +33,7 @@ struct MemorialSetup {
 
 class Memorial : public CalculationLog, public AnswerTap {
  public:
-  Memorial(RecordFile file, MemorialSetup setup);
+  Memorial(RecordFile file, MemorialSetup setup, std::string session);
 
   void LineTaken(std::string_view text, bool lineEnds) override;
   void LineRefused() override;
@@ -55,6 +55,7 @@ class Memorial : public CalculationLog, public AnswerTap {
 
   RecordFile file_;
   MemorialSetup setup_;
+  std::string session_;               // the session's id
   int sections_ = 0;                  // the number of the last section in the file
   std::vector<std::string> answers_;  // since the menu choice
   std::string partial_;               // a line taken in parts, so far

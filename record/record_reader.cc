@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "record/record_reader.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "record/markdown.h"
 #include "record/section_parts.h"
+#include "record/sha256.h"
 
 namespace {
 
@@ -82,6 +84,21 @@ void ReadHeading(std::string_view line, RecordedSection& section) {
     const std::string_view rest = line.substr(k + kDash.size());
     section.kind = std::string(rest.substr(0, rest.find(kDot)));
   }
+  if (const std::size_t at = line.rfind(kSessionOfSection); at != std::string_view::npos) {
+    section.sessionId = std::string(line.substr(at + kSessionOfSection.size()));
+  }
+}
+
+// "# Memorial de cálculo — sessão de TIME (ID)": TIME and ID.
+RecordedSession ReadSessionHeading(std::string_view line, int number) {
+  line.remove_prefix(kSessionHeading.size());
+  RecordedSession session{number, std::string(line), "", {}};
+  const std::size_t open = line.rfind(" (");
+  if (open != std::string_view::npos && line.ends_with(")")) {
+    session.time = std::string(line.substr(0, open));
+    session.id = std::string(line.substr(open + 2, line.size() - open - 3));
+  }
+  return session;
 }
 
 // "<!-- fim da seção N · sha256 HEX -->": HEX.
@@ -101,19 +118,48 @@ bool IsStructure(std::string_view line) {
          line.starts_with(kSectionEndStart);
 }
 
-// Whether the section whose text so far is text ends whole at an end marker at or after
-// lines[k], with the fingerprint of all that comes before it. A line of the structure met in
-// one of its fenced blocks was then typed as an answer, not written by the program; otherwise
-// the section was cut there (no typed line can carry its own section's SHA-256).
-bool EndsWholeLater(std::string text, const std::vector<std::string>& lines, std::size_t k) {
-  for (; k < lines.size(); ++k) {
-    if (lines[k].starts_with(kSectionEndStart) && DigestOfEnd(lines[k]) == DigestOfSection(text)) {
-      return true;
+// A line of the structure met in a fenced block of an open section was typed as an answer, not
+// written by the program, when the section goes on from it to its end marker, with the
+// fingerprint of all that comes before it (no typed line can carry its own section's SHA-256);
+// otherwise the section was cut there. The end marker is the first line of the structure that
+// the section meets outside its fenced blocks. What that look ahead reads in vain, the record
+// never pays more than once: beyond the record's size in all, a cut is taken for a cut.
+class LookAhead {
+ public:
+  LookAhead(const std::vector<std::string>& lines, std::size_t budget)
+      : lines_(lines), budget_(budget) {}
+
+  // The line of the end marker that closes, whole, the section whose text so far is text, read
+  // on from the line of the structure lines[k] in the block of fence; nothing when it is cut.
+  std::optional<std::size_t> EndOfWholeSection(const std::string& text, std::size_t k,
+                                               std::optional<std::string> fence) {
+    const std::size_t heading = text.find('\n');
+    Sha256 digest;
+    digest.Add(
+        std::string_view(text).substr(heading == std::string::npos ? text.size() : heading + 1));
+    std::size_t read = 0;
+    for (; k < lines_.size() && read <= budget_; ++k) {
+      const std::string& line = lines_[k];
+      read += line.size() + 1;
+      if (fence) {
+        if (line == *fence) fence.reset();
+      } else if (IsStructure(line)) {
+        if (line.starts_with(kSectionEndStart) && DigestOfEnd(line) == digest.Hex()) return k;
+        break;
+      } else {
+        fence = ReadFence(line);
+      }
+      digest.Add(line);
+      digest.Add("\n");
     }
-    text += lines[k] + "\n";
+    budget_ -= std::min(read, budget_);
+    return std::nullopt;
   }
-  return false;
-}
+
+ private:
+  const std::vector<std::string>& lines_;
+  std::size_t budget_;  // of bytes read in vain
+};
 
 }  // namespace
 
@@ -121,6 +167,7 @@ Record ReadRecord(const std::string& text) {
   Record record;
   const std::vector<std::string> lines = LinesOf(text);
   std::optional<RecordedSection> open;
+  std::optional<std::size_t> wholeTo;  // the end marker of the open section, once looked for
   bool inHeader = false;
   const auto close = [&](bool complete, std::string digest) {
     if (!open) return;
@@ -129,16 +176,19 @@ Record ReadRecord(const std::string& text) {
     ReadAnswersAndStart(*open);
     record.sections.push_back(std::move(*open));
     open.reset();
+    wholeTo.reset();
   };
   std::optional<std::string> fence;  // the fence of the block the open section is in
+  LookAhead lookAhead(lines, text.size());
   for (std::size_t k = 0; k < lines.size(); ++k) {
     const std::string& line = lines[k];
     const int number = static_cast<int>(k) + 1;
     if (open && fence) {
       if (line == *fence) {
         fence.reset();
-      } else if (IsStructure(line) && !EndsWholeLater(open->text, lines, k)) {
-        fence.reset();  // cut inside the block: the line is the record's own
+      } else if (IsStructure(line) && !wholeTo) {
+        wholeTo = lookAhead.EndOfWholeSection(open->text, k, fence);
+        if (!wholeTo) fence.reset();  // cut inside the block: the line is the record's own
       }
     } else if (open) {
       fence = ReadFence(line);
@@ -147,7 +197,7 @@ Record ReadRecord(const std::string& text) {
       open->text += line + "\n";  // typed, inside the block
     } else if (line.starts_with(kSessionHeading)) {
       close(false, "");
-      record.sessions.push_back({number, line.substr(kSessionHeading.size()), {}});
+      record.sessions.push_back(ReadSessionHeading(line, number));
       inHeader = true;
     } else if (line.starts_with(kSectionHeading)) {
       close(false, "");

@@ -17,6 +17,7 @@
 struct RecordedSession {
   int line = 0;  // of its heading, from 1
   std::string time;
+  std::string id;  // empty in a record written before sessions had one
   std::vector<FileFingerprint> files;
 };
 
@@ -24,6 +25,7 @@ struct RecordedSection {
   int line = 0;           // of its heading, from 1
   int number = 0;         // as its heading gives it
   int session = -1;       // the index of the session whose header stands above it; -1: none
+  std::string sessionId;  // as its heading names it; empty when it names none
   std::string kind;       // "Bacia", ...
   std::string text;       // from its heading to its end marker, the marker not included
   bool complete = false;  // the end marker was found

@@ -3,7 +3,7 @@
 #include "record/replay.h"
 
 #include <algorithm>
-#include <cstdint>
+#include <map>
 #include <string_view>
 #include <vector>
 
@@ -226,16 +226,19 @@ int ReplayRecord(const std::string& path, const ReplaySetup& setup, std::ostream
     same = SameTables(session, setup, out) && same;
   }
   out << std::flush;
-  // The sections by session, the sessions in the order their first sections stand.
+  // The sections by the session their headings name (in a record written before they named
+  // one, the session whose header stands above them), the sessions in the order their first
+  // sections stand: sessions that ran at the same time, interleaved, each run again whole.
   std::vector<std::vector<std::size_t>> sessions;
-  std::vector<std::size_t> sessionOf(record.sessions.size() + 1, SIZE_MAX);
+  std::map<std::string, std::size_t> sessionOf;
   for (std::size_t k = 0; k < record.sections.size(); ++k) {
-    std::size_t& at = sessionOf[static_cast<std::size_t>(record.sections[k].session + 1)];
-    if (at == SIZE_MAX) {
-      at = sessions.size();
-      sessions.emplace_back();
-    }
-    sessions[at].push_back(k);
+    const RecordedSection& section = record.sections[k];
+    const std::string key = !section.sessionId.empty()
+                                ? "id " + section.sessionId
+                                : "header " + std::to_string(section.session);
+    const auto [at, added] = sessionOf.try_emplace(key, sessions.size());
+    if (added) sessions.emplace_back();
+    sessions[at->second].push_back(k);
   }
   // Each section's line in the record's order, written as soon as it and those before it are
   // judged.

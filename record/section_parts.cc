@@ -6,8 +6,10 @@
 #include "record/sha256.h"
 
 std::string SectionTitle(const SectionFrame& frame, std::string_view kind) {
-  return std::string(kSectionHeading) + std::to_string(frame.number) + " — " + std::string(kind) +
-         " · " + frame.time + "\n\n";
+  std::string title = std::string(kSectionHeading) + std::to_string(frame.number) + " — " +
+                      std::string(kind) + " · " + frame.time;
+  if (!frame.session.empty()) title.append(kSessionOfSection).append(frame.session);
+  return title + "\n\n";
 }
 
 std::string ConstantsTable(const ChosenConstants& chosen, const SectionFrame& frame) {

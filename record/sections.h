@@ -30,6 +30,7 @@ struct FileFingerprint {
 
 struct SessionStart {
   std::string time;                    // "YYYY-MM-DD HH:MM:SS +hhmm", local
+  std::string id;                      // 12 hexadecimal digits, drawn at random
   std::string version;                 // "X.Y.Z"
   std::string folder;                  // the working folder
   std::string criteriaFile;            // empty: the program's defaults
@@ -41,9 +42,15 @@ std::string SessionHeader(const SessionStart& start);
 struct SectionFrame {
   int number = 0;  // of the section in the record, from 1
   std::string time;
+  std::string session;                    // the id of the session that wrote it
   std::vector<std::string> answers;       // from the menu choice to the calculation's end
   std::optional<std::string> abcAtStart;  // abc's bytes when the calculation began
 };
+
+// Each section's heading names its session, "## Seção N — KIND · TIME · sessão ID", and the
+// session's heading ends with " (ID)": sessions that ran at the same time on one record, their
+// sections interleaved, are told apart.
+inline constexpr std::string_view kSessionOfSection = " · sessão ";
 
 // The figure of the curve is in the file named figure, beside the record.
 std::string RainfallSection(const SectionFrame& frame, const RainfallDerivation& derivation,

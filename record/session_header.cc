@@ -5,7 +5,9 @@
 #include "record/sections.h"
 
 std::string SessionHeader(const SessionStart& start) {
-  std::string text = std::string(kSessionHeading) + start.time + "\n\n";
+  std::string text = std::string(kSessionHeading) + start.time;
+  if (!start.id.empty()) text += " (" + start.id + ")";
+  text += "\n\n";
   text += TableRow({"Item", "Valor"});
   text += TableRow({"---", "---"});
   text += TableRow({"Programa", "drenagem " + start.version});

@@ -79,11 +79,13 @@ const std::vector<RecordedSession>& Sessions() {
 
 std::string SourceFile(const std::string& name) { return ReadSourceFile(name).value_or(""); }
 
-// The record with what changes from run to run made fixed.
+// The record with what changes from run to run made fixed: times, the session's id, the folder,
+// the version.
 std::string Normalised(const std::string& record) {
   std::string text =
       std::regex_replace(record, std::regex("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d [+-]\\d{4}"),
                          "AAAA-MM-DD hh:mm:ss +0000");
+  text = std::regex_replace(text, std::regex("( · sessão |\\()[0-9a-f]{12}\\b"), "$1SESSAO");
   text = std::regex_replace(text, std::regex("\\| Pasta de trabalho \\| `[^`]*` \\|"),
                             "| Pasta de trabalho | `PASTA` |");
   return std::regex_replace(text, std::regex("\\| Programa \\| drenagem [^ |]+ \\|"),
@@ -420,6 +422,37 @@ TEST(CalculationRecord, AStoppedReplayLeavesNoScratchFolder) {
   const ProgramRun next = RunProgram("", folder, 60, inTemporary, {"--refazer", "memorial.md"});
   EXPECT_EQ(next.status, 0) << next.output;
   EXPECT_EQ(scratchFolders(), 0u);
+}
+
+// Two sessions that ran at the same time on one record, their headers and sections interleaved:
+// each section's heading names its session, and each session replays whole.
+TEST(CalculationRecord, InterleavedSessionsReplayEachByItsOwn) {
+  ScratchFolder folder;
+  const auto piecesOf = [&folder](const RecordedSession& session, const std::string& name) {
+    if (session.abc != nullptr) folder.Write("abc", session.abc);
+    EXPECT_EQ(RunProgram(session.answers, folder, 60, {}, {"--memorial", name}).status, 0);
+    const std::string record = folder.Read(name);
+    std::vector<std::string> pieces;  // the header, then each section
+    std::size_t from = 0;
+    for (std::size_t at = record.find("## Seção"); at != std::string::npos;
+         at = record.find("## Seção", at + 1)) {
+      pieces.push_back(record.substr(from, at - from));
+      from = at;
+    }
+    pieces.push_back(record.substr(from));
+    return pieces;
+  };
+  const std::vector<std::string> a = piecesOf(Sessions()[0], "a.md");  // two catchments
+  const std::vector<std::string> b = piecesOf(Sessions()[1], "b.md");  // one
+  ASSERT_EQ(a.size(), 3u);
+  ASSERT_EQ(b.size(), 2u);
+  EXPECT_NE(a[1].substr(0, a[1].find('\n')), b[1].substr(0, b[1].find('\n')));
+  folder.Write("juntos.md", a[0] + b[0] + a[1] + b[1] + a[2]);
+  const ProgramRun replay = Replay(folder, "juntos.md");
+  EXPECT_EQ(replay.status, 0) << replay.output;
+  const std::vector<std::string> lines = TextLines(replay.output);
+  ASSERT_EQ(lines.size(), 3u) << replay.output;
+  for (const std::string& line : lines) EXPECT_THAT(line, ::testing::EndsWith(": igual"));
 }
 
 TEST(CalculationRecord, TheRecordGrowsAndIsNeverTruncated) {

@@ -79,9 +79,14 @@ void Keyboard::FinishEchoedLine() {
   screen_ << '\n';
 }
 
+void Keyboard::RefuseLine() {
+  if (tap_ != nullptr) tap_->LineRefused();
+}
+
 bool Keyboard::FetchMore(std::string& buffer) {
   screen_.flush();  // the prompt is on the screen before the program waits
   NotePrompt();
+  if (row_ != nullptr) promptRow_ = row_->Text();
   if (typedLines_ != nullptr) {  // the line editor has shown the line as it was typed
     std::string typed;
     if (!typedLines_->ReadLine(typed)) StopProgram(kExitEndOfInput, std::string(kEndOfKeyboard));
@@ -160,16 +165,37 @@ void WriteValueLine(Console& console, std::string_view label, double x, int w, i
 // ---------------------------------------------------------------------------------------------
 // Phrases
 
+namespace {
+
+// A number read by read (ReadRealOrRefusal, ReadIntegerOrRefusal), the rest of its line
+// discarded. At a terminal a malformed one is refused on the screen, and the row it was typed
+// on is written again below, for the answer to be typed anew: what was answered before stays.
+template <typename Read>
+auto ReadNumberAgainIfMalformed(Console& console, Read read) {
+  for (;;) {
+    const auto number = read(console.Keys());
+    if (!number.refusal) {
+      SkipLine(console.Keys());
+      return number.value;
+    }
+    if (!console.Setup().keyboardIsTerminal) {
+      RunTimeError(kErrInvalidNumber, number.refusal->where, number.refusal->note);
+    }
+    SkipLine(console.Keys());
+    console.KeyboardSource().RefuseLine();
+    WriteText(console, number.refusal->note);
+    WriteText(console, console.KeyboardSource().PromptRow());
+  }
+}
+
+}  // namespace
+
 double ReadRealNumber(Console& console) {
-  const double value = ReadReal(console.Keys());
-  SkipLine(console.Keys());
-  return value;
+  return ReadNumberAgainIfMalformed(console, ReadRealOrRefusal);
 }
 
 std::int32_t ReadIntegerNumber(Console& console) {
-  const std::int32_t value = ReadInteger(console.Keys());
-  SkipLine(console.Keys());
-  return value;
+  return ReadNumberAgainIfMalformed(console, ReadIntegerOrRefusal);
 }
 
 char ReadOneCharacter(Console& console) {

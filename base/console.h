@@ -47,6 +47,9 @@ class AnswerTap {
  public:
   virtual ~AnswerTap() = default;
   virtual void LineTaken(std::string_view text, bool lineEnds) = 0;
+  // The last line taken was refused and asked for again (a malformed number typed at a
+  // terminal): it answered nothing.
+  virtual void LineRefused() {}
 };
 
 // Standard input, one typed line at a time, each seen as its characters then CR LF. When the
@@ -73,6 +76,11 @@ class Keyboard : public TextSource {
   // `resposta a "PROMPT"`: the text the program wrote on the row where the answer began (or,
   // on an empty row, the row above it), without the blanks around it; cut to width.
   std::string Place(std::size_t width) const override;
+  // The row the last line taken was typed on, as the program wrote it before the answer (its
+  // prompt, or "" on an empty row): what asking the same question again writes.
+  const std::string& PromptRow() const { return promptRow_; }
+  // The last line taken answered nothing: it was refused and its question is asked again.
+  void RefuseLine();
 
  protected:
   bool FetchMore(std::string& buffer) override;
@@ -89,6 +97,7 @@ class Keyboard : public TextSource {
   bool lineOpen_ = false;
   unsigned long long seen_ = 0;  // row_->Written() after the last line was taken
   std::string prompt_;
+  std::string promptRow_;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -133,7 +142,9 @@ void WriteEmptyLines(Console& console, int count);
 void WriteValueLine(Console& console, std::string_view label, double x, int w, int d,
                     std::string_view unit);
 
-// The dialogue phrases: each read discards the rest of its line.
+// The dialogue phrases: each read discards the rest of its line. A malformed number is a
+// run-time error (106) when the keyboard is not a terminal; typed at a terminal, it is refused
+// with the same line on the screen, and the question asked again on the next row.
 double ReadRealNumber(Console& console);
 std::int32_t ReadIntegerNumber(Console& console);
 char ReadOneCharacter(Console& console);

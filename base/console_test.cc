@@ -302,6 +302,64 @@ TEST(KeyboardReads, AtATerminalTheLinesComeFromTheLineEditor) {
   EXPECT_EQ(in.tellg(), 0);
 }
 
+// Typed at a terminal, a malformed number is refused with its note on the screen and the row
+// it was typed on written again: the value typed next is taken, the values taken before stay,
+// and the line refused is no answer for the tap (a record replays its answers piped). Under a
+// heading the row is empty: nothing is written but the note.
+TEST(KeyboardReads, AtATerminalAMalformedNumberIsAskedAgain) {
+  std::istringstream in;
+  std::ostringstream out;
+  ScreenRow row(*out.rdbuf());
+  std::ostream screen(&row);
+  // the line editor's lines, each ending its row as readline does
+  struct Typed : LineSource {
+    explicit Typed(ScreenRow& row) : row(row) {}
+    bool ReadLine(std::string& line) override {
+      if (next == lines.size()) return false;
+      line = lines[next++];
+      row.StartRow();
+      return true;
+    }
+    ScreenRow& row;
+    std::vector<std::string> lines = {"60", "-0,8", "-0.8", "97", "9a", "97.1", "1x", "2"};
+    std::size_t next = 0;
+  } typed(row);
+  struct Heard : AnswerTap {
+    void LineTaken(std::string_view text, bool) override { lines.emplace_back(text); }
+    void LineRefused() override { lines.pop_back(); }
+    std::vector<std::string> lines;
+  } heard;
+  ConsoleSetup setup{true, true};
+  setup.typedLines = &typed;
+  setup.answerTap = &heard;
+  setup.row = &row;
+  Console console(in, screen, setup);
+  std::vector<double> values;
+  std::int32_t option = 0;
+  const std::optional<ProgramStop> stop = StopOf([&] {
+    WriteText(console, "Valor de A = ");
+    values.push_back(ReadRealNumber(console));
+    WriteText(console, "Valor de B = ");
+    values.push_back(ReadRealNumber(console));
+    WriteLine(console, "Entre com os valores:");
+    values.push_back(ReadRealNumber(console));
+    values.push_back(ReadRealNumber(console));
+    WriteText(console, "OPCAO: ");
+    option = ReadIntegerNumber(console);
+  });
+  EXPECT_FALSE(stop.has_value());
+  EXPECT_EQ(values, (std::vector<double>{60, -0.8, 97, 97.1}));
+  EXPECT_EQ(option, 2);
+  EXPECT_EQ(out.str(),
+            "Valor de A = Valor de B = "
+            "drenagem: resposta a \"Valor de B =\": \"-0,8\" tem virgula; use o ponto.\n"
+            "Valor de B = Entre com os valores:\n"
+            "drenagem: resposta a \"Entre com os valores:\": \"9a\" tem letras.\n"
+            "OPCAO: drenagem: resposta a \"OPCAO:\": \"1x\" tem letras.\n"
+            "OPCAO: ");
+  EXPECT_EQ(heard.lines, (std::vector<std::string>{"60", "-0.8", "97", "97.1", "2"}));
+}
+
 TEST(ScreenWrites, ATerminalKeyboardIsNotEchoedAgain) {
   std::istringstream in("7\n");
   std::ostringstream out;

@@ -127,35 +127,58 @@ std::string NumberText(TextSource& source, bool& tooLong) {
   return text;
 }
 
-// The stop for a malformed number, with the line that says what was wrong and where.
-[[noreturn]] void RefuseNumber(TextSource& source, const std::string& text, bool tooLong,
-                               NumberSyntax syntax, ErrorSite where) {
+// The refusal of a malformed number, with the line that says what was wrong and where.
+NumberRefusal RefusalOf(TextSource& source, const std::string& text, bool tooLong,
+                        NumberSyntax syntax, ErrorSite where) {
   const NumberFault fault = FaultOfNumber(text, syntax, tooLong);
-  RunTimeError(kErrInvalidNumber, where, MalformedNumberLine(text, fault, [&](std::size_t width) {
-                 return source.Place(width);
-               }));
+  return {where,
+          MalformedNumberLine(text, fault, [&](std::size_t width) { return source.Place(width); })};
+}
+
+[[noreturn]] void Stop(const NumberRefusal& refusal) {
+  RunTimeError(kErrInvalidNumber, refusal.where, refusal.note);
+}
+
+// The next number's text, nothing at the end of input, or the refusal of a malformed one.
+NumberOrRefusal<std::optional<double>> NextReal(TextSource& source) {
+  bool tooLong = false;
+  const std::string text = NumberText(source, tooLong);
+  if (text.empty()) return {};
+  const std::optional<double> value = tooLong ? std::nullopt : ParseReal(text);
+  if (!value) return {{}, RefusalOf(source, text, tooLong, NumberSyntax::kReal, kMalformedReal)};
+  return {value, std::nullopt};
 }
 
 }  // namespace
 
+NumberOrRefusal<double> ReadRealOrRefusal(TextSource& source) {
+  const NumberOrRefusal<std::optional<double>> next = NextReal(source);
+  return {next.value.value_or(0), next.refusal};
+}
+
 std::optional<double> ReadRealIfAny(TextSource& source) {
-  bool tooLong = false;
-  const std::string text = NumberText(source, tooLong);
-  if (text.empty()) return std::nullopt;
-  const std::optional<double> value = tooLong ? std::nullopt : ParseReal(text);
-  if (!value) RefuseNumber(source, text, tooLong, NumberSyntax::kReal, kMalformedReal);
-  return value;
+  const NumberOrRefusal<std::optional<double>> next = NextReal(source);
+  if (next.refusal) Stop(*next.refusal);
+  return next.value;
 }
 
 double ReadReal(TextSource& source) { return ReadRealIfAny(source).value_or(0); }
 
-std::int32_t ReadInteger(TextSource& source) {
+NumberOrRefusal<std::int32_t> ReadIntegerOrRefusal(TextSource& source) {
   bool tooLong = false;
   const std::string text = NumberText(source, tooLong);
-  if (text.empty()) return 0;
+  if (text.empty()) return {};
   const std::optional<std::int32_t> value = tooLong ? std::nullopt : ParseInteger(text);
-  if (!value) RefuseNumber(source, text, tooLong, NumberSyntax::kInteger, kMalformedInteger);
-  return *value;
+  if (!value) {
+    return {0, RefusalOf(source, text, tooLong, NumberSyntax::kInteger, kMalformedInteger)};
+  }
+  return {*value, std::nullopt};
+}
+
+std::int32_t ReadInteger(TextSource& source) {
+  const NumberOrRefusal<std::int32_t> read = ReadIntegerOrRefusal(source);
+  if (read.refusal) Stop(*read.refusal);
+  return read.value;
 }
 
 char ReadChar(TextSource& source) {

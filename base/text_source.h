@@ -4,7 +4,8 @@
 //
 //   Sources   TextSource (a current line and a position in it, and where its text comes from),
 //             TextFile
-//   Reading   ReadReal, ReadRealIfAny, ReadInteger, ReadChar, ReadText, SkipLine
+//   Reading   ReadReal, ReadRealIfAny, ReadInteger, ReadChar, ReadText, SkipLine; a number or
+//             its refusal: ReadRealOrRefusal, ReadIntegerOrRefusal
 #pragma once
 
 #include <cstdint>
@@ -83,6 +84,23 @@ double ReadReal(TextSource& source);
 // The same, but nothing at the end of input: for data where a value that is not there matters.
 std::optional<double> ReadRealIfAny(TextSource& source);
 std::int32_t ReadInteger(TextSource& source);
+
+// What refused a malformed number: the site of its run-time error and the line that says what
+// was wrong and where (base/number_fault.h), which the error would write on standard error.
+struct NumberRefusal {
+  ErrorSite where;
+  std::string note;
+};
+// A number, or the refusal of its text (whose characters are taken all the same): for a reader
+// that gives the user another chance instead of stopping. The run-time error, when wanted, is
+// RunTimeError(kErrInvalidNumber, refusal.where, refusal.note).
+template <typename Number>
+struct NumberOrRefusal {
+  Number value{};  // 0 (or nothing) at the end of input and for a refusal
+  std::optional<NumberRefusal> refusal;
+};
+NumberOrRefusal<double> ReadRealOrRefusal(TextSource& source);
+NumberOrRefusal<std::int32_t> ReadIntegerOrRefusal(TextSource& source);
 char ReadChar(TextSource& source);         // empty line: '\r'
 std::string ReadText(TextSource& source);  // up to the next CR, at most 255 characters
 void SkipLine(TextSource& source);         // past the next CR (and its LF), or a lone LF

@@ -47,19 +47,22 @@ int RunNetwork(const std::string& file, std::ostream& out, std::ostream& err,
   try {
     const Network network = ReadNetwork(file, ReadTableFile(file));
     const RainfallConstants constants = ConstantsOfWorkingFolder();
-    const std::vector<double> catalog = LoadPipeCatalog();
+    std::optional<std::string> catalogFile;
+    const std::vector<double> catalog = LoadPipeCatalog(&catalogFile);
     const std::vector<SizedReach> sized =
         SizeNetwork(network, constants, catalog, criteria, NetworkChecks(criteria));
     failsCheck = std::any_of(sized.begin(), sized.end(),
                              [](const SizedReach& reach) { return !reach.failedChecks.empty(); });
-    // Nothing can fail from here on but the writes: the table is written as it is formatted.
-    WriteNetworkTable(network, sized, out);
-    out.flush();
-    if (record && out) {
+    // Nothing can fail from here on but the writes. The record's section goes first, whole and
+    // flushed, so that an output that fails (a pipe closed early, a full disk) loses no section;
+    // then the table is written as it is formatted.
+    if (record) {
       record->CalculationRecorded(TableLines(network.text), [&](const SectionFrame& frame) {
-        return NetworkSection(frame, network, sized, constants, criteria);
+        return NetworkSection(frame, network, sized, constants, {criteria, catalog, catalogFile});
       });
     }
+    WriteNetworkTable(network, sized, out);
+    out.flush();
   } catch (const NetworkError& error) {
     err << ErrorLine(error) << '\n' << std::flush;
     return ExitStatusOf(error.fault);

@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "record/memorial.h"
 
+#include <sys/random.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <ctime>
 
 #include "base/whole_file.h"
@@ -43,6 +45,22 @@ std::string FigurePath(const std::string& record, int section) {
   return record + ".secao-" + number;
 }
 
+// 12 hexadecimal digits drawn at random (the clock's nanoseconds and the process where the system
+// has no random bytes to give): two sessions, even of one second, never share one.
+std::string NewSessionId() {
+  std::uint64_t bits = 0;
+  if (getrandom(&bits, sizeof bits, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof bits)) {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    bits = static_cast<std::uint64_t>(now.tv_nsec) * 1000003u ^
+           static_cast<std::uint64_t>(now.tv_sec) << 20 ^ static_cast<std::uint64_t>(getpid());
+  }
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string id;
+  for (int k = 0; k < 12; ++k, bits >>= 4) id += kHex[bits & 0xF];
+  return id;
+}
+
 std::string BaseName(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -59,8 +77,8 @@ std::string RecordTime() {
   return text;
 }
 
-Memorial::Memorial(RecordFile file, MemorialSetup setup)
-    : file_(std::move(file)), setup_(std::move(setup)), sections_(file_.Before().lastNumber) {}
+Memorial::Memorial(RecordFile file, MemorialSetup setup, std::string session)
+    : file_(std::move(file)), setup_(std::move(setup)), session_(std::move(session)) {}
 
 void Memorial::LineTaken(std::string_view text, bool lineEnds) {
   // A line of any length is kept in bounded memory: its first kLongestAnswer characters, far
@@ -71,6 +89,11 @@ void Memorial::LineTaken(std::string_view text, bool lineEnds) {
   partial_.clear();
 }
 
+// A refused line answered nothing: a replay, whose answers are piped, must not meet it.
+void Memorial::LineRefused() {
+  if (partial_.empty() && !answers_.empty()) answers_.pop_back();
+}
+
 void Memorial::CalculationChosen(int option) {
   static_cast<void>(option);
   // The menu's answer is the last line taken: the calculation's answers start with it.
@@ -78,45 +101,50 @@ void Memorial::CalculationChosen(int option) {
   abcAtStart_ = ReadWholeFile(kConstantsFile).bytes;
 }
 
-SectionFrame Memorial::NextFrame() { return {++sections_, RecordTime(), answers_, abcAtStart_}; }
-
 void Memorial::Append(const std::string& text) {
   if (const int err = file_.Append(text, setup_.durable)) {
     StopForFailedWrite(RecordErrorLine(setup_.path, "escrito", err));
   }
 }
 
-void Memorial::AppendSection(const SectionFrame& frame, const std::string& text) {
+void Memorial::AppendSection(const std::function<std::string(const SectionFrame&)>& writer) {
+  // The record is this session's from the reading of the last number to the section's end, so
+  // that a session running at the same time takes the next number, and another figure.
+  const RecordFile::Hold turn = file_.TakeTurn();
+  const SectionFrame frame{file_.Now().lastNumber + 1, RecordTime(), session_, answers_,
+                           abcAtStart_};
   // Fingerprinted as written: an answer's stray bytes already replaced.
-  const std::string section = WellFormedUtf8(text);
+  const std::string section = WellFormedUtf8(writer(frame));
   Append(section + SectionEnd(frame.number, section) + "\n");
 }
 
 void Memorial::RainfallEquationDerived(const RainfallDerivation& derivation) {
-  const SectionFrame frame = NextFrame();
-  const std::string figure = FigurePath(setup_.path, frame.number);
-  if (const int err = WriteFigureFile(figure, RainfallCurveSvg(derivation), setup_.durable)) {
-    StopForFailedWrite(FigureErrorLine(figure, err));
-  }
-  AppendSection(frame, RainfallSection(frame, derivation, BaseName(figure)));
+  AppendSection([&](const SectionFrame& frame) {
+    const std::string figure = FigurePath(setup_.path, frame.number);
+    const std::string svg = RainfallCurveSvg(derivation);
+    if (const int err = WriteFigureFile(figure, svg, setup_.durable)) {
+      StopForFailedWrite(FigureErrorLine(figure, err));
+    }
+    return RainfallSection(frame, derivation, {BaseName(figure), Sha256Hex(svg)});
+  });
 }
 
 void Memorial::CatchmentCalculated(const CatchmentCalculation& calculation) {
-  const SectionFrame frame = NextFrame();
-  AppendSection(frame, CatchmentSection(frame, calculation, setup_.criteria));
+  AppendSection([&](const SectionFrame& frame) {
+    return CatchmentSection(frame, calculation, setup_.criteria);
+  });
 }
 
 void Memorial::ReachSized(const ReachSizing& reach) {
-  const SectionFrame frame = NextFrame();
-  AppendSection(frame, ReachSection(frame, reach, setup_.criteria));
+  AppendSection(
+      [&](const SectionFrame& frame) { return ReachSection(frame, reach, setup_.criteria); });
 }
 
 void Memorial::CalculationRecorded(std::vector<std::string> inputLines,
                                    const std::function<std::string(const SectionFrame&)>& writer) {
   answers_ = std::move(inputLines);
   abcAtStart_ = ReadWholeFile(kConstantsFile).bytes;
-  const SectionFrame frame = NextFrame();
-  AppendSection(frame, writer(frame));
+  AppendSection(writer);
 }
 
 std::optional<Memorial> OpenMemorial(MemorialSetup setup, int& status) {
@@ -128,12 +156,18 @@ std::optional<Memorial> OpenMemorial(MemorialSetup setup, int& status) {
     status = kExitRecordNotOpened;
     return std::nullopt;
   }
-  SessionStart start{RecordTime(), setup.version, WorkingFolder(), setup.criteriaFile, {}};
+  SessionStart start{
+      RecordTime(),       NewSessionId(),
+      setup.version,      WorkingFolder(),
+      setup.criteriaFile, setup.criteriaFile.empty() ? "" : Sha256Hex(setup.criteriaBytes),
+      setup.criteria,     {}};
   for (const char* name : kRecordedFiles) start.files.push_back({name, FileSha256(name)});
+  const RecordFile::Hold turn = file->TakeTurn();
   // A record that does not end its last line (cut short) gets one, so that the header begins
   // a line of its own.
   std::string header = WellFormedUtf8(SessionHeader(start));  // a folder's name may be Latin-1
-  if (!file->Before().empty && !file->Before().lastLineEnded) header = "\n\n" + header;
+  const RecordFile::Contents before = file->Now();
+  if (!before.empty && !before.lastLineEnded) header = "\n\n" + header;
   // The header reaches the disk with the first section: a session that completes nothing
   // loses nothing by a crash.
   if (const int failed = file->Append(header, false)) {
@@ -141,5 +175,5 @@ std::optional<Memorial> OpenMemorial(MemorialSetup setup, int& status) {
     status = kExitRecordWriteFailed;
     return std::nullopt;
   }
-  return Memorial(std::move(*file), std::move(setup));
+  return Memorial(std::move(*file), std::move(setup), start.id);
 }

@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "record/record_reader.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "record/markdown.h"
 #include "record/section_parts.h"
+#include "record/sha256.h"
 
 namespace {
 
@@ -41,7 +43,15 @@ std::optional<std::vector<std::string>> FencedLines(const std::vector<std::strin
   return std::nullopt;  // never closed
 }
 
-// The answers and the abc of a section's text.
+// The bytes of a file whose lines a block holds.
+std::string BytesOf(const std::vector<std::string>& lines, bool noFinalLineEnd) {
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\n";
+  if (noFinalLineEnd && !bytes.empty()) bytes.pop_back();
+  return bytes;
+}
+
+// The answers, the abc and the catalog of a section's text.
 void ReadAnswersAndStart(RecordedSection& section) {
   const std::vector<std::string> lines = LinesOf(section.text);
   for (std::size_t k = 0; k < lines.size(); ++k) {
@@ -49,6 +59,19 @@ void ReadAnswersAndStart(RecordedSection& section) {
       std::size_t at = k + 2;
       section.answers = FencedLines(lines, at);
       if (section.answers) k = at - 1;  // what was typed is not read as the record's own lines
+    } else if (lines[k] == kCatalogHeading && k + 2 < lines.size() && lines[k + 1].empty()) {
+      std::size_t at = k + 2;
+      if (lines[at] == kStandardCatalog) {
+        section.catalogFound = true;
+        continue;
+      }
+      if (!lines[at].starts_with(kCatalogFileStart) || at + 2 >= lines.size()) continue;
+      at += 2;
+      const auto catalog = FencedLines(lines, at);
+      if (!catalog) continue;
+      section.catalogFound = true;
+      section.catalog = BytesOf(*catalog, at < lines.size() && lines[at] == kNoFinalLineEnd);
+      k = at - 1;
     } else if (lines[k] == kAbcHeading && k + 2 < lines.size() && lines[k + 1].empty()) {
       std::size_t at = k + 2;
       if (lines[at] == kNoAbc) {
@@ -58,10 +81,7 @@ void ReadAnswersAndStart(RecordedSection& section) {
       const auto abc = FencedLines(lines, at);
       if (!abc) continue;
       section.abcFound = true;
-      std::string bytes;
-      for (const std::string& line : *abc) bytes += line + "\n";
-      if (at < lines.size() && lines[at] == kNoFinalLineEnd && !bytes.empty()) bytes.pop_back();
-      section.abc = bytes;
+      section.abc = BytesOf(*abc, at < lines.size() && lines[at] == kNoFinalLineEnd);
       k = at - 1;
     }
   }
@@ -79,9 +99,29 @@ void ReadHeading(std::string_view line, RecordedSection& section) {
   constexpr std::string_view kDash = " — ";
   constexpr std::string_view kDot = " · ";
   if (line.substr(k).starts_with(kDash)) {
-    const std::string_view rest = line.substr(k + kDash.size());
-    section.kind = std::string(rest.substr(0, rest.find(kDot)));
+    std::string_view rest = line.substr(k + kDash.size());
+    const std::size_t dot = rest.find(kDot);
+    section.kind = std::string(rest.substr(0, dot));
+    if (dot != std::string_view::npos) {
+      rest.remove_prefix(dot + kDot.size());
+      section.time = std::string(rest.substr(0, rest.rfind(kSessionOfSection)));
+    }
   }
+  if (const std::size_t at = line.rfind(kSessionOfSection); at != std::string_view::npos) {
+    section.sessionId = std::string(line.substr(at + kSessionOfSection.size()));
+  }
+}
+
+// "# Memorial de cálculo — sessão de TIME (ID)": TIME and ID.
+RecordedSession ReadSessionHeading(std::string_view line, int number) {
+  line.remove_prefix(kSessionHeading.size());
+  RecordedSession session{number, std::string(line), "", {}, {}};
+  const std::size_t open = line.rfind(" (");
+  if (open != std::string_view::npos && line.ends_with(")")) {
+    session.time = std::string(line.substr(0, open));
+    session.id = std::string(line.substr(open + 2, line.size() - open - 3));
+  }
+  return session;
 }
 
 // "<!-- fim da seção N · sha256 HEX -->": HEX.
@@ -101,19 +141,57 @@ bool IsStructure(std::string_view line) {
          line.starts_with(kSectionEndStart);
 }
 
-// Whether the section whose text so far is text ends whole at an end marker at or after
-// lines[k], with the fingerprint of all that comes before it. A line of the structure met in
-// one of its fenced blocks was then typed as an answer, not written by the program; otherwise
-// the section was cut there (no typed line can carry its own section's SHA-256).
-bool EndsWholeLater(std::string text, const std::vector<std::string>& lines, std::size_t k) {
-  for (; k < lines.size(); ++k) {
-    if (lines[k].starts_with(kSectionEndStart) && DigestOfEnd(lines[k]) == DigestOfSection(text)) {
-      return true;
+// A line of the structure met in a fenced block of an open section was typed as an answer, not
+// written by the program, when the section goes on from it to its end marker, with the
+// fingerprint of all that comes before it (no typed line can carry its own section's SHA-256);
+// otherwise the section was cut there. The end marker is the first line of the structure that
+// the section meets outside its fenced blocks. What that look ahead reads in vain, the record
+// never pays more than once: beyond the record's size in all, a cut is taken for a cut.
+class LookAhead {
+ public:
+  LookAhead(const std::vector<std::string>& lines, std::size_t budget)
+      : lines_(lines), budget_(budget) {}
+
+  // The line of the end marker that closes, whole, the section whose text so far is text, read
+  // on from the line of the structure lines[k] in the block of fence; nothing when it is cut.
+  std::optional<std::size_t> EndOfWholeSection(const std::string& text, std::size_t k,
+                                               std::optional<std::string> fence) {
+    // The marker's digest is of the whole text; in a record of 1.1.0 or earlier, of the text but
+    // its heading.
+    const std::size_t heading = text.find('\n');
+    Sha256 digest;
+    digest.Add(text);
+    Sha256 withoutHeading;
+    withoutHeading.Add(
+        std::string_view(text).substr(heading == std::string::npos ? text.size() : heading + 1));
+    std::size_t read = 0;
+    for (; k < lines_.size() && read <= budget_; ++k) {
+      const std::string& line = lines_[k];
+      read += line.size() + 1;
+      if (fence) {
+        if (line == *fence) fence.reset();
+      } else if (IsStructure(line)) {
+        if (line.starts_with(kSectionEndStart) &&
+            (DigestOfEnd(line) == digest.Hex() || DigestOfEnd(line) == withoutHeading.Hex())) {
+          return k;
+        }
+        break;
+      } else {
+        fence = ReadFence(line);
+      }
+      for (Sha256* sha : {&digest, &withoutHeading}) {
+        sha->Add(line);
+        sha->Add("\n");
+      }
     }
-    text += lines[k] + "\n";
+    budget_ -= std::min(read, budget_);
+    return std::nullopt;
   }
-  return false;
-}
+
+ private:
+  const std::vector<std::string>& lines_;
+  std::size_t budget_;  // of bytes read in vain
+};
 
 }  // namespace
 
@@ -121,7 +199,9 @@ Record ReadRecord(const std::string& text) {
   Record record;
   const std::vector<std::string> lines = LinesOf(text);
   std::optional<RecordedSection> open;
+  std::optional<std::size_t> wholeTo;  // the end marker of the open section, once looked for
   bool inHeader = false;
+  bool inCriteria = false;  // the header's table of criteria
   const auto close = [&](bool complete, std::string digest) {
     if (!open) return;
     open->complete = complete;
@@ -129,16 +209,19 @@ Record ReadRecord(const std::string& text) {
     ReadAnswersAndStart(*open);
     record.sections.push_back(std::move(*open));
     open.reset();
+    wholeTo.reset();
   };
   std::optional<std::string> fence;  // the fence of the block the open section is in
+  LookAhead lookAhead(lines, text.size());
   for (std::size_t k = 0; k < lines.size(); ++k) {
     const std::string& line = lines[k];
     const int number = static_cast<int>(k) + 1;
     if (open && fence) {
       if (line == *fence) {
         fence.reset();
-      } else if (IsStructure(line) && !EndsWholeLater(open->text, lines, k)) {
-        fence.reset();  // cut inside the block: the line is the record's own
+      } else if (IsStructure(line) && !wholeTo) {
+        wholeTo = lookAhead.EndOfWholeSection(open->text, k, fence);
+        if (!wholeTo) fence.reset();  // cut inside the block: the line is the record's own
       }
     } else if (open) {
       fence = ReadFence(line);
@@ -147,8 +230,9 @@ Record ReadRecord(const std::string& text) {
       open->text += line + "\n";  // typed, inside the block
     } else if (line.starts_with(kSessionHeading)) {
       close(false, "");
-      record.sessions.push_back({number, line.substr(kSessionHeading.size()), {}});
+      record.sessions.push_back(ReadSessionHeading(line, number));
       inHeader = true;
+      inCriteria = false;
     } else if (line.starts_with(kSectionHeading)) {
       close(false, "");
       inHeader = false;
@@ -158,13 +242,32 @@ Record ReadRecord(const std::string& text) {
       ReadHeading(line, *open);
       open->text = line + "\n";
     } else if (line.starts_with(kSectionEndStart) && open) {
+      for (std::size_t c = kSectionEndStart.size();
+           c < line.size() && line[c] >= '0' && line[c] <= '9' && open->endNumber < 100000000;
+           ++c) {
+        open->endNumber = open->endNumber * 10 + (line[c] - '0');
+      }
       close(true, DigestOfEnd(line));
     } else if (open) {
       open->text += line + "\n";
+    } else if (inHeader && line == kCriteriaHeading) {
+      inCriteria = true;
+    } else if (inHeader && inCriteria) {
+      if (const auto entry = ReadCriterionRow(line)) {
+        record.sessions.back().criteria.push_back(*entry);
+      }
     } else if (inHeader) {
       if (const auto file = FingerprintRow(line)) record.sessions.back().files.push_back(*file);
     }
   }
   close(false, "");
+  // A section of sessions that ran at once belongs to the session its heading names, whose
+  // header may stand above another's.
+  for (RecordedSection& section : record.sections) {
+    if (section.sessionId.empty()) continue;
+    for (std::size_t s = 0; s < record.sessions.size(); ++s) {
+      if (record.sessions[s].id == section.sessionId) section.session = static_cast<int>(s);
+    }
+  }
   return record;
 }

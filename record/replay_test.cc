@@ -1,6 +1,6 @@
 // Copyright 2026 The drenagem developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "record/replay.h"
+#include "record/section_comparison.h"
 
 #include <gtest/gtest.h>
 
@@ -42,9 +42,9 @@ TEST(ReplayComparison, TheFirstDifferenceIsNamedByItsRowAndColumn) {
 
 TEST(RecordReader, SectionsWithTheirAnswersAbcAndEnd) {
   const std::string record =
-      "# Memorial de cálculo — sessão de 2026-12-24 10:00:00 +0000\n"
+      "# Memorial de cálculo — sessão de 2026-12-24 10:00:00 +0000 (0123456789ab)\n"
       "| `abc` | ausente |\n"
-      "## Seção 1 — Bacia · t\n"
+      "## Seção 1 — Bacia · t · sessão 0123456789ab\n"
       "### Respostas\n\n````text\n2\n```\n\n````\n\n"
       "### `abc` no início do cálculo\n\n```text\n  60.0000\n  -0.8000\n```\n"
       "(o arquivo não termina com fim de linha)\n"
@@ -53,12 +53,16 @@ TEST(RecordReader, SectionsWithTheirAnswersAbcAndEnd) {
       "### Respostas\n\n```text\n3\n```\n";
   const Record read = ReadRecord(record);
   ASSERT_EQ(read.sessions.size(), 1u);
+  EXPECT_EQ(read.sessions[0].time, "2026-12-24 10:00:00 +0000");
+  EXPECT_EQ(read.sessions[0].id, "0123456789ab");
   ASSERT_EQ(read.sessions[0].files.size(), 1u);
   EXPECT_FALSE(read.sessions[0].files[0].sha256);
   ASSERT_EQ(read.sections.size(), 2u);
   const RecordedSection& first = read.sections[0];
   EXPECT_EQ(first.number, 1);
   EXPECT_EQ(first.kind, "Bacia");
+  EXPECT_EQ(first.sessionId, "0123456789ab");
+  EXPECT_EQ(read.sections[1].sessionId, "");  // a record of before sessions had ids
   EXPECT_EQ(first.line, 3);
   EXPECT_TRUE(first.complete);
   EXPECT_EQ(first.digest, "abc");
@@ -66,6 +70,22 @@ TEST(RecordReader, SectionsWithTheirAnswersAbcAndEnd) {
   EXPECT_EQ(first.abc, "  60.0000\n  -0.8000");
   EXPECT_FALSE(read.sections[1].complete);
   EXPECT_FALSE(read.sections[1].abcFound);
+}
+
+// Fenced blocks that never close (a record cut, or made by hand): each heading after one is the
+// record's own, since no end marker with the section's fingerprint follows.
+TEST(RecordReader, BlocksThatNeverCloseAreCutAtTheNextHeading) {
+  std::string record = "# Memorial de cálculo — sessão de t\n";
+  for (int k = 1; k <= 3; ++k) {
+    record += "## Seção " + std::to_string(k) + " — Bacia · t\n### Respostas\n\n```text\n2\n";
+  }
+  record += "<!-- fim da seção 3 · sha256 00 -->\n";
+  const Record read = ReadRecord(record);
+  ASSERT_EQ(read.sections.size(), 3u);
+  EXPECT_FALSE(read.sections[0].complete);
+  EXPECT_FALSE(read.sections[1].complete);
+  EXPECT_TRUE(read.sections[2].complete);  // at a marker of its own, which replay checks
+  EXPECT_EQ(read.sections[2].number, 3);
 }
 
 }  // namespace

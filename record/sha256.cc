@@ -9,9 +9,17 @@
 #include "base/whole_file.h"
 
 std::string Sha256Hex(std::string_view bytes) {
-  sha256_ctx context;
-  sha256_init(&context);
-  sha256_update(&context, bytes.size(), reinterpret_cast<const std::uint8_t*>(bytes.data()));
+  Sha256 digest;
+  digest.Add(bytes);
+  return digest.Hex();
+}
+
+void Sha256::Add(std::string_view bytes) {
+  sha256_update(&context_, bytes.size(), reinterpret_cast<const std::uint8_t*>(bytes.data()));
+}
+
+std::string Sha256::Hex() const {
+  sha256_ctx context = context_;  // the digest ends a context: a copy's
   std::uint8_t digest[SHA256_DIGEST_SIZE];
   sha256_digest(&context, sizeof digest, digest);
   static constexpr char kHex[] = "0123456789abcdef";

@@ -4,8 +4,11 @@
 // command, each figure the same as options 2 and 3 print when the same values are typed at
 // their screens; the same table written by a spreadsheet in a Portuguese locale; a reach that
 // fails a design check; and each fault with its line on standard error and its status.
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -550,17 +553,56 @@ TEST(NetworkTable, EachFaultIsNamedWithItsPlaceAndStatus) {
   }
 }
 
-// A sized table that cannot be written (a full disk) is the write error's status, said on
-// standard error.
+// The program in folder with its standard output a pipe that nobody reads any more (closed
+// before the program starts, as by `| head -c 100` that has read its fill) and its standard
+// error in the file erros; its status.
+int RunIntoClosedPipe(const ScratchFolder& folder, const std::vector<std::string>& arguments) {
+  const pid_t child = fork();
+  if (child == 0) {
+    int ends[2];
+    const int errors = open(folder.File("erros").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (pipe(ends) != 0 || errors < 0 || chdir(folder.Path().c_str()) != 0) _exit(126);
+    close(ends[0]);
+    dup2(ends[1], STDOUT_FILENO);
+    dup2(errors, STDERR_FILENO);
+    std::vector<std::string> words{DRENAGEM_BINARY};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    execv(DRENAGEM_BINARY, argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// A sized table that cannot be written (a full disk, a pipe closed early) is the write error's
+// status, said on standard error; the record's section, written first, is whole and replays.
 TEST(NetworkTable, TableThatCannotBeWrittenEndsWithTheWriteErrorStatus) {
-  ScratchFolder folder(false);
-  folder.Write("rede.csv", kLine);
-  folder.Write("abc", kAbc);
-  const ProgramRun run =
-      RunProgram("", folder, 60, {"sh", "-c", "exec \"$0\" \"$@\" 2>erros >/dev/full"},
-                 {"--rede", "rede.csv"});
-  EXPECT_EQ(run.status, 101);
-  EXPECT_EQ(folder.Read("erros"), "drenagem: a tabela nao pode ser escrita na saida padrao\n");
+  for (const bool pipeClosed : {false, true}) {
+    for (const bool recorded : {false, true}) {
+      SCOPED_TRACE(std::string(pipeClosed ? "a pipe closed early" : "a full disk") +
+                   (recorded ? ", with a record" : ""));
+      ScratchFolder folder(false);
+      folder.Write("rede.csv", kLine);
+      folder.Write("abc", kAbc);
+      std::vector<std::string> arguments{"--rede", "rede.csv"};
+      if (recorded) arguments.insert(arguments.end(), {"--memorial", "obra.md"});
+      const int status =
+          pipeClosed ? RunIntoClosedPipe(folder, arguments)
+                     : RunProgram("", folder, 60,
+                                  {"sh", "-c", "exec \"$0\" \"$@\" 2>erros >/dev/full"}, arguments)
+                           .status;
+      EXPECT_EQ(status, 101);
+      EXPECT_EQ(folder.Read("erros"), "drenagem: a tabela nao pode ser escrita na saida padrao\n");
+      if (!recorded) continue;
+      EXPECT_THAT(folder.Read("obra.md"), HasSubstr("<!-- fim da seção 1 · sha256 "));
+      const ProgramRun replay = RunProgram("", folder, 60, {}, {"--refazer", "obra.md"});
+      EXPECT_EQ(replay.status, 0) << replay.output;
+    }
+  }
 }
 
 // --rede without a table names what is missing, as the other options that name a file do; it

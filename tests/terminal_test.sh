@@ -5,8 +5,8 @@
 # screen with the cursor after "OPCAO: ", a typed answer shows once, the editing keys give the
 # value the screen shows, the title card shows its four quarters, keys typed meanwhile do not
 # smear it and appear at the next prompt, a resize redraws it, a C locale draws it in ASCII
-# and refuses the bytes of an accented letter at a prompt, the editor works with the output
-# piped, Ctrl-Z and fg redraw the prompt row, TERM=dumb gets no escape sequences, and whatever
+# and refuses the bytes of an accented letter at a prompt, a malformed number is asked again,
+# the editor works with the output piped, Ctrl-Z and fg redraw the prompt row, TERM=dumb gets no escape sequences, and whatever
 # ends the program (option 4, Ctrl-D, the four signals) leaves the terminal as it was and abc
 # whole.
 set -uo pipefail
@@ -55,7 +55,8 @@ trap finish EXIT
 # start NAME [VARIABLE=VALUE...]: the program in a new 80 x 25 session NAME, in the folder
 # $work/NAME holding the data files (and abc, when $work/abc.old is there). When the program
 # ends, the shell in the session writes its exit status to NAME.status and the terminal's
-# settings (stty -a) to NAME.stty beside the folder. With term set, TERM is that; with
+# settings (stty -a) to NAME.stty beside the folder. With args set, they follow the program's
+# name on its command line. With term set, TERM is that; with
 # piped_output set, standard output goes through tee into NAME/sessao.txt; with job_control
 # set, the shell has job control, and a program stopped (Ctrl-Z) is put back in the foreground
 # (fg) fg_after seconds later (half a second unless set), as a user does. After the program, the
@@ -67,7 +68,7 @@ start() {
   mkdir -p "$folder"
   cp "$data"/*.TXT "$folder/"
   [ -f "$work/abc.old" ] && cp "$work/abc.old" "$folder/abc"
-  local launch="env $* TERM=${term:-tmux-256color} '$binary'"
+  local launch="env $* TERM=${term:-tmux-256color} '$binary' ${args:-}"
   local run="$launch
 echo \$? >'$folder.status'"
   if [ -n "${piped_output:-}" ]; then
@@ -275,17 +276,41 @@ check "output piped: Ctrl-D ends the input with status 99" test "$(status)" = 99
 t kill-session -t "$target"
 
 # ---------------------------------------------------------------------------------------------
-# A malformed number: error 106 and the line that explains it; typed at a prompt, or read from
-# a data file saved with a byte-order mark, after a line typed ahead during the title card, which
-# is discarded rather than left for the shell to run.
+# A malformed number typed at a prompt: refused with the line that explains it, on the screen,
+# and its prompt asked again on the next row; the answers before it stay, and the session goes
+# on. Read from a data file saved with a byte-order mark, it is error 106 and its line, after a
+# line typed ahead during the title card, which is discarded rather than left for the shell.
 
-start typed-ahead LANG=C.UTF-8
+args="--memorial obra.md" start second-chance LANG=C.UTF-8
 new_constants
-keys "2,5" Enter
+keys "60" Enter
+wait_for "Valor de B ="
+keys "-0,8" Enter
+wait_for "tem virgula; use o ponto."
+check "a malformed number is refused on the screen with its line" \
+  shows 'drenagem: resposta a "Valor de B =": "-0,8" tem virgula; use o ponto.'
+prompt_again() { screen | grep -qx 'Valor de B ='; }  # a row of its own, nothing typed yet
+check "its prompt is asked again on the row below" prompt_again
+keys "-0.8" Enter "0.2" Enter
+wait_for "remoto da bacia"
+check "the answer before it stays: A = 60 is stored" \
+  test "$(sed -n 1p "$folder/abc" | tr -d '\r')" = "  60.0000"
+check "the answer typed again is taken: B = -0.8 is stored" test "$(stored_b)" = "  -0.8000"
+keys "200" Enter "1" Enter
+wait_for "Valor de C:"
+keys "0.9" Enter
+wait_for "area da bacia"
+keys "50000" Enter
+wait_for "outra bacia"
+keys "N" Enter
+wait_for "OPCAO:"
+keys "4" Enter
 ended
-check "a malformed number is error 106" test "$(status)" = 106
-check "its line says where and what" \
-  shows 'drenagem: resposta a "Valor de A =": "2,5" tem virgula; use o ponto.'
+check "the session goes on to its end (option 4, status 0)" test "$(status)" = 0
+# the record keeps the answers, not the line refused: its replay, piped, is the same
+replay=$(cd "$folder" && "$binary" --refazer obra.md 2>&1)
+check "the record of the session replays the same" test $? -eq 0
+check "its one section is the same" grep -q "igual" <<<"$replay"
 t kill-session -t "$target"
 
 start typed-ahead-bom LANG=C.UTF-8

@@ -88,7 +88,7 @@ bool RecordReadsBack(const std::string& path) {
   const Record record = ReadRecord(text);
   if (record.sessions.size() != 1) return false;
   for (const RecordedSection& section : record.sections) {
-    if (!section.complete || DigestOfSection(section.text) != section.digest || !section.answers ||
+    if (!section.complete || !MarkerFits(section.text, section.digest) || !section.answers ||
         !section.abcFound) {
       return false;
     }

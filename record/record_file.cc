@@ -136,7 +136,7 @@ std::optional<int> NumberAfter(std::string_view text, std::size_t at,
 
 }  // namespace
 
-std::optional<RecordFile> RecordFile::Open(const std::string& path, int& err) {
+std::optional<RecordFile> RecordFile::Open(const std::string& path, int& err, bool durable) {
   bool created = false;
   const int fd = OpenRecordFile(path, created, err);
   if (fd < 0) return std::nullopt;
@@ -147,7 +147,7 @@ std::optional<RecordFile> RecordFile::Open(const std::string& path, int& err) {
     return std::nullopt;
   }
   fcntl(fd, F_SETFL, O_APPEND);  // blocking again
-  if (created) FlushFolder(FolderOf(path));
+  if (created && durable) FlushFolder(FolderOf(path));
   Contents before;
   if (status.st_size > 0) {
     before.empty = false;

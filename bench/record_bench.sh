@@ -8,7 +8,8 @@
 #   choices   --refazer of one session of K menu choices, one catchment each;
 #   catchment --refazer of one session of one choice of option 2 with K catchments (each
 #             section holds the answers since the choice: the record grows as K^2);
-#   crafted   --refazer of a made-up record of M sections whose fenced blocks never close.
+#   crafted   --refazer of a made-up record of M sections whose fenced blocks never close, each
+#             with an end marker that does not match it.
 # Usage: bench/record_bench.sh BUILD/drenagem [SECONDS]  (SECONDS: the most one run may take,
 # 300 by default; a run that takes longer is shown as "> SECONDS s")
 set -euo pipefail
@@ -57,7 +58,10 @@ crafted() {  # crafted M: M sections, each with an answers block that never clos
   {
     printf '# Memorial de cálculo — sessão de 2027-01-01 00:00:00 +0000\n\n'
     awk -v m="$1" 'BEGIN {
-      for (i = 1; i <= m; ++i) printf "## Seção %d — Bacia · t\n\n### Respostas\n\n```text\n2\n", i
+      for (i = 1; i <= m; ++i) {
+        printf "## Seção %d — Bacia · t\n\n### Respostas\n\n```text\n2\n", i
+        printf "<!-- fim da seção %d · sha256 0 -->\n\n", i
+      }
     }'
   } >crafted.md
 }
@@ -84,6 +88,7 @@ for k in ${CATCHMENTS:-100 400}; do
   recorded "${answers}200\n1\n0.9\n50000\nN\n4\n"
   report catchment "$k" "$(stat -c %s record.md)" "$(seconds "$binary" --refazer record.md)"
 done
+: >input
 for m in ${CRAFTED:-2000 8000}; do
   crafted "$m"
   report crafted "$m" "$(stat -c %s crafted.md)" "$(seconds "$binary" --refazer crafted.md)"

@@ -13,6 +13,7 @@
 #include "base/console.h"
 #include "network/network_run.h"
 #include "network/reach_checks.h"
+#include "record/criteria_record.h"
 #include "record/memorial.h"
 #include "record/record_file.h"
 
@@ -36,11 +37,20 @@ std::string Joined(const std::vector<std::string>& lines) {
 }  // namespace
 
 int RunCalculationAgain(const CalculationToRedo& calculation, const std::string& record,
-                        const CriteriaInForce& criteria) {
+                        const CriteriaInForce& inForce) {
+  // A session that recorded its criteria runs under them, read back from their digits.
+  CriteriaInForce recorded;
+  if (!calculation.criteria.empty()) {
+    recorded.file = kRecordedCriteriaFile;
+    recorded.bytes = CriteriaFileOf(calculation.criteria);
+    recorded.reading = ParseCriteria(recorded.bytes, recorded.file);
+    if (!recorded.reading.criteria) return kExitBadCriteria;
+  }
+  const CriteriaInForce& criteria = calculation.criteria.empty() ? inForce : recorded;
   const DesignCriteria& limits = *criteria.reading.criteria;
   int status = 0;
-  std::optional<Memorial> memorial =
-      OpenMemorial({record, ProgramVersion(), limits, criteria.file, false}, status);
+  std::optional<Memorial> memorial = OpenMemorial(
+      {record, ProgramVersion(), limits, criteria.file, false, criteria.bytes}, status);
   if (!memorial) return status;
   Discarded nowhere;
   std::ostream unseen(&nowhere);

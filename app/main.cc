@@ -40,7 +40,7 @@ int Replay(const std::string& record, const CriteriaInForce& criteria) {
   const ReplaySetup setup{[&criteria](const CalculationToRedo& calculation, const std::string& to) {
                             return RunCalculationAgain(calculation, to, criteria);
                           },
-                          "."};
+                          ".", EntriesOf(*criteria.reading.criteria)};
   return ReplayRecord(record, setup, std::cout, std::cerr);
 }
 
@@ -89,10 +89,11 @@ int main(int argc, char* argv[]) {
   std::signal(SIGXFSZ, SIG_IGN);
   int refused = 0;
   std::optional<Memorial> memorial =
-      options->memorial ? OpenMemorial({*options->memorial, ProgramVersion(),
-                                        *criteria->reading.criteria, criteria->file},
-                                       refused)
-                        : std::nullopt;
+      options->memorial
+          ? OpenMemorial({*options->memorial, ProgramVersion(), *criteria->reading.criteria,
+                          criteria->file, true, criteria->bytes},
+                         refused)
+          : std::nullopt;
   if (options->memorial && !memorial) return refused;
   if (options->network) {
     // A pipe closed early is a table that cannot be written, said and given its status.

@@ -88,7 +88,7 @@ bool RecordReadsBack(const std::string& path) {
   const Record record = ReadRecord(text);
   if (record.sessions.size() != 1) return false;
   for (const RecordedSection& section : record.sections) {
-    if (!section.complete || DigestOfSection(section.text) != section.digest || !section.answers ||
+    if (!section.complete || !MarkerFits(section.text, section.digest) || !section.answers ||
         !section.abcFound) {
       return false;
     }
@@ -97,6 +97,18 @@ bool RecordReadsBack(const std::string& path) {
 }
 
 constexpr const char* kRecord = "memorial.md";
+
+// The screen without the lines that refuse a malformed number typed at a terminal: they quote
+// the answer as it was typed ("inf" among them), which is no figure of the program's.
+std::string WithoutRefusals(std::string text) {
+  constexpr std::string_view kRefusal = "drenagem: ";
+  for (std::size_t at = text.find(kRefusal); at != std::string::npos;
+       at = text.find(kRefusal, at)) {
+    const std::size_t end = text.find('\n', at);
+    text.erase(at, end == std::string::npos ? std::string::npos : end + 1 - at);
+  }
+  return text;
+}
 
 }  // namespace
 
@@ -123,8 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     status = stop.status;
   }
   if (!Allowed(status)) std::abort();
-  const std::string text = screen.str();
-  if (ShowsNonFinite(text)) std::abort();
+  if (ShowsNonFinite(WithoutRefusals(screen.str()))) std::abort();
   if (status != kExitRecordWriteFailed && !RecordReadsBack(kRecord)) std::abort();
   return 0;
 }

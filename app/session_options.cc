@@ -54,7 +54,15 @@ std::optional<SessionOptions> ReadSessionOptions(int argc, const char* const arg
 }
 
 CriteriaInForce ChosenCriteria(const SessionOptions& options) {
-  if (options.criteria) return {ReadCriteriaFile(*options.criteria), *options.criteria};
-  if (FileIsThere(kCriteriaFile)) return {ReadCriteriaFile(kCriteriaFile), kCriteriaFile};
-  return {{DefaultCriteria(), std::nullopt}, ""};
+  CriteriaInForce chosen;
+  if (options.criteria) {
+    chosen.file = *options.criteria;
+  } else if (FileIsThere(kCriteriaFile)) {
+    chosen.file = kCriteriaFile;
+  } else {
+    chosen.reading = {DefaultCriteria(), std::nullopt};
+    return chosen;
+  }
+  chosen.reading = ReadCriteriaFile(chosen.file, &chosen.bytes);
+  return chosen;
 }

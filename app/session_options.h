@@ -28,6 +28,7 @@ std::optional<SessionOptions> ReadSessionOptions(int argc, const char* const arg
 
 struct CriteriaInForce {
   CriteriaReading reading;
-  std::string file;  // as named (CRITERIOS.toml or --criterios), empty for the defaults
+  std::string file;   // as named (CRITERIOS.toml or --criterios), empty for the defaults
+  std::string bytes;  // the file's, as read
 };
 CriteriaInForce ChosenCriteria(const SessionOptions& options);

@@ -4,6 +4,7 @@
 #include "checks/criteria_file.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 
 #include <toml++/toml.h>
@@ -117,7 +118,7 @@ CriteriaReading ParseCriteria(std::string_view text, const std::string& file) {
   return {criteria, std::nullopt};
 }
 
-CriteriaReading ReadCriteriaFile(const std::string& path) {
+CriteriaReading ReadCriteriaFile(const std::string& path, std::string* bytes) {
   const auto unreadable = [&path](int err) {
     return CriteriaReading{std::nullopt,
                            CriteriaFileError{path, 0, 0,
@@ -126,6 +127,7 @@ CriteriaReading ReadCriteriaFile(const std::string& path) {
   };
   const WholeFile file = ReadWholeFile(path);
   if (!file.bytes) return unreadable(file.err == 0 ? EISDIR : file.err);  // not a file: EISDIR
+  if (bytes != nullptr) *bytes = *file.bytes;
   return ParseCriteria(*file.bytes, path);
 }
 
@@ -135,4 +137,15 @@ std::string CriteriaErrorLine(const CriteriaFileError& error) {
   const int column = error.line > 0 ? error.column : 1;
   return "drenagem: " + error.file + ", linha " + std::to_string(line) + ", coluna " +
          std::to_string(column) + ": " + error.what + ".\n";
+}
+
+std::string CriterionValueText(const CriterionRow& row, const Limit& limit) {
+  if (row.kind == CriterionKind::kRule) return limit.value != 0 ? "true" : "false";
+  char text[1100];  // the longest fixed form of a double: 309 digits, or 1074 decimals
+  const auto [end, failed] =
+      std::to_chars(text, text + sizeof text, limit.value, std::chars_format::fixed);
+  if (failed != std::errc()) return "nan";  // a limit is finite: never here
+  std::string value(text, end);
+  if (value.find('.') == std::string::npos) value += ".0";  // a TOML float, not an integer
+  return value;
 }

@@ -15,6 +15,7 @@
 //   CriteriaReading     the criteria, or the error
 //   ReadCriteriaFile    reads and checks a file; ParseCriteria the same for a text
 //   CriteriaErrorLine   the line the program writes on standard error
+//   CriterionValueText  a limit's value as the file writes it, reading back exactly
 #pragma once
 
 #include <optional>
@@ -39,8 +40,14 @@ struct CriteriaReading {
 
 // The defaults with every key of text applied; file names the text in the origins and errors.
 CriteriaReading ParseCriteria(std::string_view text, const std::string& file);
-// The same for the file at path (a file that cannot be read is an error of its own).
-CriteriaReading ReadCriteriaFile(const std::string& path);
+// The same for the file at path (a file that cannot be read is an error of its own); bytes, when
+// given, gets the file's bytes as they were read.
+CriteriaReading ReadCriteriaFile(const std::string& path, std::string* bytes = nullptr);
 
 // "drenagem: FILE, linha L, coluna C: WHAT.\n" (linha 1, coluna 1 for the file as a whole)
 std::string CriteriaErrorLine(const CriteriaFileError& error);
+
+// The value of row's criterion as a TOML value that ParseCriteria reads back as the very same
+// value: a limit with the fewest decimals that give the real back, in plain digits ("0.6",
+// "85.0"); a rule true or false.
+std::string CriterionValueText(const CriterionRow& row, const Limit& limit);

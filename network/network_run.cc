@@ -48,7 +48,8 @@ int RunNetwork(const std::string& file, std::ostream& out, std::ostream& err,
     const std::string text = ReadTableFile(file);
     const Network network = ReadNetwork(file, ReadCsvTable(file, text));
     const RainfallConstants constants = ConstantsOfWorkingFolder();
-    const std::vector<double> catalog = LoadPipeCatalog();
+    std::optional<std::string> catalogFile;
+    const std::vector<double> catalog = LoadPipeCatalog(&catalogFile);
     const std::vector<SizedReach> sized =
         SizeNetwork(network, constants, catalog, criteria, NetworkChecks(criteria));
     failsCheck = std::any_of(sized.begin(), sized.end(),
@@ -58,7 +59,7 @@ int RunNetwork(const std::string& file, std::ostream& out, std::ostream& err,
     // then the table is written as it is formatted.
     if (record) {
       record->CalculationRecorded(TableLines(text), [&](const SectionFrame& frame) {
-        return NetworkSection(frame, network, sized, constants, criteria);
+        return NetworkSection(frame, network, sized, constants, {criteria, catalog, catalogFile});
       });
     }
     WriteNetworkTable(network, sized, out);

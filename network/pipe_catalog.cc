@@ -56,9 +56,12 @@ std::vector<double> ReadPipeCatalog(const std::string& file, std::string_view te
   return diameters;
 }
 
-std::vector<double> LoadPipeCatalog() {
+std::vector<double> LoadPipeCatalog(std::optional<std::string>* bytes) {
   if (!FileIsThere(kPipeCatalogFile)) {
+    if (bytes != nullptr) bytes->reset();
     return {std::begin(kStandardDiameters), std::end(kStandardDiameters)};
   }
-  return ReadPipeCatalog(kPipeCatalogFile, ReadTableFile(kPipeCatalogFile));
+  const std::string text = ReadTableFile(kPipeCatalogFile);
+  if (bytes != nullptr) *bytes = text;
+  return ReadPipeCatalog(kPipeCatalogFile, text);
 }

@@ -9,6 +9,7 @@
 //   ReadPipeCatalog       the diameters of a file's text
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,5 +27,6 @@ inline constexpr double kStandardDiameters[] = {0.30, 0.40, 0.50, 0.60, 0.70, 0.
 std::vector<double> ReadPipeCatalog(const std::string& file, std::string_view text);
 
 // The catalog of the working folder. A file that is there but cannot be read (a folder, no
-// permission) is a NetworkError of kind kUnreadable.
-std::vector<double> LoadPipeCatalog();
+// permission) is a NetworkError of kind kUnreadable. bytes, when given, gets the file's bytes as
+// read, or nothing for the standard catalog.
+std::vector<double> LoadPipeCatalog(std::optional<std::string>* bytes = nullptr);

@@ -1,6 +1,7 @@
 // Copyright 2026 The drenagem developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The design checks of a result as a table: criterion, value, limit, its origin, verdict.
+#include "record/criteria_record.h"
 #include "record/markdown.h"
 #include "record/sections.h"
 
@@ -48,9 +49,16 @@ std::string LimitText(const DesignCheck& check, std::string_view unit) {
   return "";
 }
 
-std::string OriginText(const LimitOrigin& origin) {
-  if (origin.IsDefault()) return "padrão do programa";
-  return CodeSpan(origin.file) + ", linha " + std::to_string(origin.line);
+// The cells of one check: criterion, value, limit, origin, verdict.
+std::vector<std::string> CheckCells(const DesignCheck& check) {
+  const CriterionWords& words = WordsOf(check.criterion);
+  const std::string value = (words.unit.empty() ? "Fr = " : "") +
+                            Fixed(check.value, words.decimals) + std::string(words.unit);
+  const int lining = LiningOf(check.criterion);
+  std::string name(words.name);
+  if (lining >= 0) name.append(" ").append(CodeSpan(kDitchLinings[lining].code));
+  return {name, value, LimitText(check, words.unit), OriginText(check.origin),
+          check.met ? std::string("atende") : "**NÃO ATENDE** (" + std::string(words.failed) + ")"};
 }
 
 }  // namespace
@@ -58,16 +66,20 @@ std::string OriginText(const LimitOrigin& origin) {
 std::string ChecksTable(const std::vector<DesignCheck>& checks) {
   std::string text = TableRow({"Critério", "Valor", "Limite", "Origem do limite", "Situação"});
   text += TableRow({"---", "--:", "--:", "---", "---"});
-  for (const DesignCheck& check : checks) {
-    const CriterionWords& words = WordsOf(check.criterion);
-    const std::string value = (words.unit.empty() ? "Fr = " : "") +
-                              Fixed(check.value, words.decimals) + std::string(words.unit);
-    const int lining = LiningOf(check.criterion);
-    std::string name(words.name);
-    if (lining >= 0) name.append(" ").append(CodeSpan(kDitchLinings[lining].code));
-    text += TableRow(
-        {name, value, LimitText(check, words.unit), OriginText(check.origin),
-         check.met ? std::string("atende") : "**NÃO ATENDE** (" + std::string(words.failed) + ")"});
+  for (const DesignCheck& check : checks) text += TableRow(CheckCells(check));
+  return text + "\n";
+}
+
+std::string ChecksTable(const std::vector<NamedChecks>& results, std::string_view nameHeading) {
+  std::string text =
+      TableRow({nameHeading, "Critério", "Valor", "Limite", "Origem do limite", "Situação"});
+  text += TableRow({"---", "---", "--:", "--:", "---", "---"});
+  for (const NamedChecks& result : results) {
+    for (const DesignCheck& check : result.checks) {
+      std::vector<std::string> cells = CheckCells(check);
+      cells.insert(cells.begin(), result.name);
+      text += TableRow(cells);
+    }
   }
   return text + "\n";
 }

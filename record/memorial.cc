@@ -78,10 +78,7 @@ std::string RecordTime() {
 }
 
 Memorial::Memorial(RecordFile file, MemorialSetup setup, std::string session)
-    : file_(std::move(file)),
-      setup_(std::move(setup)),
-      session_(std::move(session)),
-      sections_(file_.Before().lastNumber) {}
+    : file_(std::move(file)), setup_(std::move(setup)), session_(std::move(session)) {}
 
 void Memorial::LineTaken(std::string_view text, bool lineEnds) {
   // A line of any length is kept in bounded memory: its first kLongestAnswer characters, far
@@ -104,47 +101,50 @@ void Memorial::CalculationChosen(int option) {
   abcAtStart_ = ReadWholeFile(kConstantsFile).bytes;
 }
 
-SectionFrame Memorial::NextFrame() {
-  return {++sections_, RecordTime(), session_, answers_, abcAtStart_};
-}
-
 void Memorial::Append(const std::string& text) {
   if (const int err = file_.Append(text, setup_.durable)) {
     StopForFailedWrite(RecordErrorLine(setup_.path, "escrito", err));
   }
 }
 
-void Memorial::AppendSection(const SectionFrame& frame, const std::string& text) {
+void Memorial::AppendSection(const std::function<std::string(const SectionFrame&)>& writer) {
+  // The record is this session's from the reading of the last number to the section's end, so
+  // that a session running at the same time takes the next number, and another figure.
+  const RecordFile::Hold turn = file_.TakeTurn();
+  const SectionFrame frame{file_.Now().lastNumber + 1, RecordTime(), session_, answers_,
+                           abcAtStart_};
   // Fingerprinted as written: an answer's stray bytes already replaced.
-  const std::string section = WellFormedUtf8(text);
+  const std::string section = WellFormedUtf8(writer(frame));
   Append(section + SectionEnd(frame.number, section) + "\n");
 }
 
 void Memorial::RainfallEquationDerived(const RainfallDerivation& derivation) {
-  const SectionFrame frame = NextFrame();
-  const std::string figure = FigurePath(setup_.path, frame.number);
-  if (const int err = WriteFigureFile(figure, RainfallCurveSvg(derivation), setup_.durable)) {
-    StopForFailedWrite(FigureErrorLine(figure, err));
-  }
-  AppendSection(frame, RainfallSection(frame, derivation, BaseName(figure)));
+  AppendSection([&](const SectionFrame& frame) {
+    const std::string figure = FigurePath(setup_.path, frame.number);
+    const std::string svg = RainfallCurveSvg(derivation);
+    if (const int err = WriteFigureFile(figure, svg, setup_.durable)) {
+      StopForFailedWrite(FigureErrorLine(figure, err));
+    }
+    return RainfallSection(frame, derivation, {BaseName(figure), Sha256Hex(svg)});
+  });
 }
 
 void Memorial::CatchmentCalculated(const CatchmentCalculation& calculation) {
-  const SectionFrame frame = NextFrame();
-  AppendSection(frame, CatchmentSection(frame, calculation, setup_.criteria));
+  AppendSection([&](const SectionFrame& frame) {
+    return CatchmentSection(frame, calculation, setup_.criteria);
+  });
 }
 
 void Memorial::ReachSized(const ReachSizing& reach) {
-  const SectionFrame frame = NextFrame();
-  AppendSection(frame, ReachSection(frame, reach, setup_.criteria));
+  AppendSection(
+      [&](const SectionFrame& frame) { return ReachSection(frame, reach, setup_.criteria); });
 }
 
 void Memorial::CalculationRecorded(std::vector<std::string> inputLines,
                                    const std::function<std::string(const SectionFrame&)>& writer) {
   answers_ = std::move(inputLines);
   abcAtStart_ = ReadWholeFile(kConstantsFile).bytes;
-  const SectionFrame frame = NextFrame();
-  AppendSection(frame, writer(frame));
+  AppendSection(writer);
 }
 
 std::optional<Memorial> OpenMemorial(MemorialSetup setup, int& status) {
@@ -156,13 +156,18 @@ std::optional<Memorial> OpenMemorial(MemorialSetup setup, int& status) {
     status = kExitRecordNotOpened;
     return std::nullopt;
   }
-  SessionStart start{RecordTime(),    NewSessionId(),     setup.version,
-                     WorkingFolder(), setup.criteriaFile, {}};
+  SessionStart start{
+      RecordTime(),       NewSessionId(),
+      setup.version,      WorkingFolder(),
+      setup.criteriaFile, setup.criteriaFile.empty() ? "" : Sha256Hex(setup.criteriaBytes),
+      setup.criteria,     {}};
   for (const char* name : kRecordedFiles) start.files.push_back({name, FileSha256(name)});
+  const RecordFile::Hold turn = file->TakeTurn();
   // A record that does not end its last line (cut short) gets one, so that the header begins
   // a line of its own.
   std::string header = WellFormedUtf8(SessionHeader(start));  // a folder's name may be Latin-1
-  if (!file->Before().empty && !file->Before().lastLineEnded) header = "\n\n" + header;
+  const RecordFile::Contents before = file->Now();
+  if (!before.empty && !before.lastLineEnded) header = "\n\n" + header;
   // The header reaches the disk with the first section: a session that completes nothing
   // loses nothing by a crash.
   if (const int failed = file->Append(header, false)) {

@@ -27,8 +27,9 @@ struct MemorialSetup {
   std::string path;
   std::string version;
   DesignCriteria criteria;
-  std::string criteriaFile;  // empty: the defaults
-  bool durable = true;       // each piece flushed to the disk; not a replay's scratch record
+  std::string criteriaFile;   // empty: the defaults
+  bool durable = true;        // each piece flushed to the disk; not a replay's scratch record
+  std::string criteriaBytes;  // the criteria file's, as read
 };
 
 class Memorial : public CalculationLog, public AnswerTap {
@@ -45,18 +46,19 @@ class Memorial : public CalculationLog, public AnswerTap {
   // input lines stand for the answers, and writer gives its section's text for its frame.
   void CalculationRecorded(std::vector<std::string> inputLines,
                            const std::function<std::string(const SectionFrame&)>& writer);
+  // The criteria the sections' design checks are under.
+  const DesignCriteria& Criteria() const { return setup_.criteria; }
 
  private:
   // Writes text whole and flushed; a failure is said on standard error and stops the program
   // with kExitRecordWriteFailed (a ProgramStop that leaves the screen as it is).
   void Append(const std::string& text);
-  SectionFrame NextFrame();
-  void AppendSection(const SectionFrame& frame, const std::string& text);
+  // The section writer gives for the next number, written with its end marker.
+  void AppendSection(const std::function<std::string(const SectionFrame&)>& writer);
 
   RecordFile file_;
   MemorialSetup setup_;
   std::string session_;               // the session's id
-  int sections_ = 0;                  // the number of the last section in the file
   std::vector<std::string> answers_;  // since the menu choice
   std::string partial_;               // a line taken in parts, so far
   std::optional<std::string> abcAtStart_;

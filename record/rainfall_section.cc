@@ -23,7 +23,7 @@ std::string SeriesText(const std::vector<double>& x) {
 }  // namespace
 
 std::string RainfallSection(const SectionFrame& frame, const RainfallDerivation& derivation,
-                            const std::string& figure) {
+                            const FigureFile& figure) {
   const GaugeRecord& gauge = derivation.gauge;
   const RainfallConstants& abc = derivation.fit.constants;
   std::string text = SectionTitle(frame, "Equação das chuvas");
@@ -61,6 +61,7 @@ std::string RainfallSection(const SectionFrame& frame, const RainfallDerivation&
                                              ? Fixed(RainfallIntensity(abc, minutes), 3)
                                              : std::string("—")});
   }
-  text += "\n![Curva intensidade–duração](" + figure + ")\n\n";
+  text += "\n![Curva intensidade–duração](" + figure.name + ")\n\n";
+  text += std::string(kFigureDigestStart) + figure.sha256 + "`\n\n";
   return text + AnswersAndStart(frame);
 }

@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -148,8 +149,13 @@ std::optional<RecordFile> RecordFile::Open(const std::string& path, int& err, bo
   }
   fcntl(fd, F_SETFL, O_APPEND);  // blocking again
   if (created && durable) FlushFolder(FolderOf(path));
+  return RecordFile(fd);
+}
+
+RecordFile::Contents RecordFile::Now() const {
   Contents before;
-  if (status.st_size > 0) {
+  struct stat status {};
+  if (fstat(fd_, &status) == 0 && status.st_size > 0) {
     before.empty = false;
     // Parts read from the end back, each looked at with the first bytes of the part after it
     // (enough for a heading and its number), until a line in it is a heading or an end marker.
@@ -162,7 +168,7 @@ std::optional<RecordFile> RecordFile::Open(const std::string& path, int& err, bo
       from -= size;
       std::string part(static_cast<std::size_t>(size), '\0');
       ssize_t got = 0;
-      do got = pread(fd, part.data(), part.size(), from);
+      do got = pread(fd_, part.data(), part.size(), from);
       while (got < 0 && errno == EINTR);
       if (got != size) break;
       if (from + size == status.st_size) before.lastLineEnded = part.back() == '\n';
@@ -180,12 +186,21 @@ std::optional<RecordFile> RecordFile::Open(const std::string& path, int& err, bo
       after = head;
     }
   }
-  return RecordFile(fd, before);
+  return before;
 }
 
-RecordFile::RecordFile(RecordFile&& other) noexcept : fd_(other.fd_), before_(other.before_) {
-  other.fd_ = -1;
+RecordFile::Hold::Hold(int fd) : fd_(fd) {
+  int taken = 0;
+  do taken = flock(fd_, LOCK_EX);
+  while (taken != 0 && errno == EINTR);
+  if (taken != 0) fd_ = -1;  // a file system that takes no lock: written without one
 }
+
+RecordFile::Hold::~Hold() {
+  if (fd_ >= 0) flock(fd_, LOCK_UN);
+}
+
+RecordFile::RecordFile(RecordFile&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
 
 RecordFile::~RecordFile() {
   if (fd_ >= 0) close(fd_);

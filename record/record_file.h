@@ -7,6 +7,7 @@
 // file, never a link, a FIFO or a device.
 //
 //   RecordFile       the open file; Append gives the system's error when a write fails
+//   RecordFile::Hold one session's turn at the record: an advisory lock (flock) on the file
 //   WriteFigureFile  a figure beside the record: a new file flushed and renamed into place
 //   WriteWholeFile   a scratch file, written in place
 //   RecordErrorLine  the line on standard error for a file that cannot be opened or written
@@ -26,24 +27,38 @@ class RecordFile {
   RecordFile(RecordFile&& other) noexcept;
   RecordFile& operator=(RecordFile&&) = delete;
   ~RecordFile();
+  // While a Hold lives no other session that holds the same record reads or writes it: taken
+  // before the last number is read and kept until the section (and its figure) that takes the
+  // next number is written, so that sessions running at once never share a number or a figure.
+  class Hold {
+   public:
+    explicit Hold(int fd);
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+    ~Hold();
+
+   private:
+    int fd_;  // -1: nothing held (a file system without locks)
+  };
+  Hold TakeTurn() const { return Hold(fd_); }
+
   // 0, or the errno of the write or flush that failed. Not flushed, text goes to the disk with
   // the next piece that is.
   int Append(std::string_view text, bool flush = true);
-  // What the file held when it was opened: the number of its last section, from the last line
-  // that is a section's heading or end marker (read from the end back as far as that line only:
-  // the end marker of the last section is its last line), whether the file was empty, whether
-  // its last line was ended.
+  // What the file holds now: the number of its last section, from the last line that is a
+  // section's heading or end marker (read from the end back as far as that line only: the end
+  // marker of the last section is its last line), whether the file is empty, whether its last
+  // line is ended. Read under a Hold, it stays true until the Hold ends.
   struct Contents {
     int lastNumber = 0;
     bool empty = true;
     bool lastLineEnded = true;
   };
-  const Contents& Before() const { return before_; }
+  Contents Now() const;
 
  private:
-  RecordFile(int fd, Contents before) : fd_(fd), before_(before) {}
+  explicit RecordFile(int fd) : fd_(fd) {}
   int fd_;
-  Contents before_;
 };
 
 // Refusals of a name, beside the system's errors.

@@ -43,7 +43,15 @@ std::optional<std::vector<std::string>> FencedLines(const std::vector<std::strin
   return std::nullopt;  // never closed
 }
 
-// The answers and the abc of a section's text.
+// The bytes of a file whose lines a block holds.
+std::string BytesOf(const std::vector<std::string>& lines, bool noFinalLineEnd) {
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\n";
+  if (noFinalLineEnd && !bytes.empty()) bytes.pop_back();
+  return bytes;
+}
+
+// The answers, the abc and the catalog of a section's text.
 void ReadAnswersAndStart(RecordedSection& section) {
   const std::vector<std::string> lines = LinesOf(section.text);
   for (std::size_t k = 0; k < lines.size(); ++k) {
@@ -51,6 +59,19 @@ void ReadAnswersAndStart(RecordedSection& section) {
       std::size_t at = k + 2;
       section.answers = FencedLines(lines, at);
       if (section.answers) k = at - 1;  // what was typed is not read as the record's own lines
+    } else if (lines[k] == kCatalogHeading && k + 2 < lines.size() && lines[k + 1].empty()) {
+      std::size_t at = k + 2;
+      if (lines[at] == kStandardCatalog) {
+        section.catalogFound = true;
+        continue;
+      }
+      if (!lines[at].starts_with(kCatalogFileStart) || at + 2 >= lines.size()) continue;
+      at += 2;
+      const auto catalog = FencedLines(lines, at);
+      if (!catalog) continue;
+      section.catalogFound = true;
+      section.catalog = BytesOf(*catalog, at < lines.size() && lines[at] == kNoFinalLineEnd);
+      k = at - 1;
     } else if (lines[k] == kAbcHeading && k + 2 < lines.size() && lines[k + 1].empty()) {
       std::size_t at = k + 2;
       if (lines[at] == kNoAbc) {
@@ -60,10 +81,7 @@ void ReadAnswersAndStart(RecordedSection& section) {
       const auto abc = FencedLines(lines, at);
       if (!abc) continue;
       section.abcFound = true;
-      std::string bytes;
-      for (const std::string& line : *abc) bytes += line + "\n";
-      if (at < lines.size() && lines[at] == kNoFinalLineEnd && !bytes.empty()) bytes.pop_back();
-      section.abc = bytes;
+      section.abc = BytesOf(*abc, at < lines.size() && lines[at] == kNoFinalLineEnd);
       k = at - 1;
     }
   }
@@ -81,8 +99,13 @@ void ReadHeading(std::string_view line, RecordedSection& section) {
   constexpr std::string_view kDash = " — ";
   constexpr std::string_view kDot = " · ";
   if (line.substr(k).starts_with(kDash)) {
-    const std::string_view rest = line.substr(k + kDash.size());
-    section.kind = std::string(rest.substr(0, rest.find(kDot)));
+    std::string_view rest = line.substr(k + kDash.size());
+    const std::size_t dot = rest.find(kDot);
+    section.kind = std::string(rest.substr(0, dot));
+    if (dot != std::string_view::npos) {
+      rest.remove_prefix(dot + kDot.size());
+      section.time = std::string(rest.substr(0, rest.rfind(kSessionOfSection)));
+    }
   }
   if (const std::size_t at = line.rfind(kSessionOfSection); at != std::string_view::npos) {
     section.sessionId = std::string(line.substr(at + kSessionOfSection.size()));
@@ -92,7 +115,7 @@ void ReadHeading(std::string_view line, RecordedSection& section) {
 // "# Memorial de cálculo — sessão de TIME (ID)": TIME and ID.
 RecordedSession ReadSessionHeading(std::string_view line, int number) {
   line.remove_prefix(kSessionHeading.size());
-  RecordedSession session{number, std::string(line), "", {}};
+  RecordedSession session{number, std::string(line), "", {}, {}};
   const std::size_t open = line.rfind(" (");
   if (open != std::string_view::npos && line.ends_with(")")) {
     session.time = std::string(line.substr(0, open));
@@ -133,9 +156,13 @@ class LookAhead {
   // on from the line of the structure lines[k] in the block of fence; nothing when it is cut.
   std::optional<std::size_t> EndOfWholeSection(const std::string& text, std::size_t k,
                                                std::optional<std::string> fence) {
+    // The marker's digest is of the whole text; in a record of 1.1.0 or earlier, of the text but
+    // its heading.
     const std::size_t heading = text.find('\n');
     Sha256 digest;
-    digest.Add(
+    digest.Add(text);
+    Sha256 withoutHeading;
+    withoutHeading.Add(
         std::string_view(text).substr(heading == std::string::npos ? text.size() : heading + 1));
     std::size_t read = 0;
     for (; k < lines_.size() && read <= budget_; ++k) {
@@ -144,13 +171,18 @@ class LookAhead {
       if (fence) {
         if (line == *fence) fence.reset();
       } else if (IsStructure(line)) {
-        if (line.starts_with(kSectionEndStart) && DigestOfEnd(line) == digest.Hex()) return k;
+        if (line.starts_with(kSectionEndStart) &&
+            (DigestOfEnd(line) == digest.Hex() || DigestOfEnd(line) == withoutHeading.Hex())) {
+          return k;
+        }
         break;
       } else {
         fence = ReadFence(line);
       }
-      digest.Add(line);
-      digest.Add("\n");
+      for (Sha256* sha : {&digest, &withoutHeading}) {
+        sha->Add(line);
+        sha->Add("\n");
+      }
     }
     budget_ -= std::min(read, budget_);
     return std::nullopt;
@@ -169,6 +201,7 @@ Record ReadRecord(const std::string& text) {
   std::optional<RecordedSection> open;
   std::optional<std::size_t> wholeTo;  // the end marker of the open section, once looked for
   bool inHeader = false;
+  bool inCriteria = false;  // the header's table of criteria
   const auto close = [&](bool complete, std::string digest) {
     if (!open) return;
     open->complete = complete;
@@ -199,6 +232,7 @@ Record ReadRecord(const std::string& text) {
       close(false, "");
       record.sessions.push_back(ReadSessionHeading(line, number));
       inHeader = true;
+      inCriteria = false;
     } else if (line.starts_with(kSectionHeading)) {
       close(false, "");
       inHeader = false;
@@ -208,13 +242,32 @@ Record ReadRecord(const std::string& text) {
       ReadHeading(line, *open);
       open->text = line + "\n";
     } else if (line.starts_with(kSectionEndStart) && open) {
+      for (std::size_t c = kSectionEndStart.size();
+           c < line.size() && line[c] >= '0' && line[c] <= '9' && open->endNumber < 100000000;
+           ++c) {
+        open->endNumber = open->endNumber * 10 + (line[c] - '0');
+      }
       close(true, DigestOfEnd(line));
     } else if (open) {
       open->text += line + "\n";
+    } else if (inHeader && line == kCriteriaHeading) {
+      inCriteria = true;
+    } else if (inHeader && inCriteria) {
+      if (const auto entry = ReadCriterionRow(line)) {
+        record.sessions.back().criteria.push_back(*entry);
+      }
     } else if (inHeader) {
       if (const auto file = FingerprintRow(line)) record.sessions.back().files.push_back(*file);
     }
   }
   close(false, "");
+  // A section of sessions that ran at once belongs to the session its heading names, whose
+  // header may stand above another's.
+  for (RecordedSection& section : record.sections) {
+    if (section.sessionId.empty()) continue;
+    for (std::size_t s = 0; s < record.sessions.size(); ++s) {
+      if (record.sessions[s].id == section.sessionId) section.session = static_cast<int>(s);
+    }
+  }
   return record;
 }

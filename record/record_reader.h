@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "record/criteria_record.h"
 #include "record/sections.h"
 
 struct RecordedSession {
@@ -19,20 +20,30 @@ struct RecordedSession {
   std::string time;
   std::string id;  // empty in a record written before sessions had one
   std::vector<FileFingerprint> files;
+  // The criteria its header lists (none in a record of 1.1.0 or earlier, which lists none).
+  std::vector<CriterionEntry> criteria;
 };
 
 struct RecordedSection {
-  int line = 0;           // of its heading, from 1
-  int number = 0;         // as its heading gives it
-  int session = -1;       // the index of the session whose header stands above it; -1: none
+  int line = 0;    // of its heading, from 1
+  int number = 0;  // as its heading gives it
+  // The index of its session: the one its heading names, or (a record written before headings
+  // named one) the one whose header stands above it; -1: none.
+  int session = -1;
   std::string sessionId;  // as its heading names it; empty when it names none
   std::string kind;       // "Bacia", ...
+  std::string time;       // as its heading gives it
   std::string text;       // from its heading to its end marker, the marker not included
   bool complete = false;  // the end marker was found
+  int endNumber = 0;      // the number the end marker gives
   std::string digest;     // as the end marker gives it
   std::optional<std::vector<std::string>> answers;
   bool abcFound = false;           // the block of abc (or the note of its absence) was found
   std::optional<std::string> abc;  // abc's bytes, when it existed
+  // A network's catalog of diameters, when the section gives it: DIAMETROS.TXT's bytes, or
+  // nothing for the program's standard catalog.
+  bool catalogFound = false;
+  std::optional<std::string> catalog;
 };
 
 struct Record {

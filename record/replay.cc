@@ -13,83 +13,15 @@
 #include "record/memorial.h"
 #include "record/record_file.h"
 #include "record/record_reader.h"
+#include "record/section_comparison.h"
 #include "record/session_rerun.h"
 #include "record/sha256.h"
 
 namespace {
 
 constexpr std::string_view kNetworkKind = "Rede";  // a network's section, sized from its table
-
-// The lines compared: all but the heading (number, time) and the figures' links.
-std::vector<std::string> ComparedLines(const std::string& text) {
-  std::vector<std::string> lines;
-  for (const std::string& line : LinesOf(text)) {
-    if (line.starts_with(kSectionHeading) || line.starts_with("![")) continue;
-    lines.push_back(line);
-  }
-  return lines;
-}
-
-std::vector<std::string> CellsOf(const std::string& row) {
-  std::vector<std::string> cells;
-  std::size_t from = 1;
-  while (from < row.size()) {
-    std::size_t end = row.find(" |", from);
-    if (end == std::string::npos) break;
-    std::string cell = row.substr(from, end - from);
-    while (!cell.empty() && cell.front() == ' ') cell.erase(cell.begin());
-    cells.push_back(cell);
-    from = end + 2;
-  }
-  return cells;
-}
-
-std::string Plain(std::string cell) {
-  std::string plain;
-  for (const char c : cell) {
-    if (c != '*' && c != '`') plain += c;
-  }
-  return plain.empty() ? "(vazio)" : plain;
-}
-
-std::string Quote(const std::string& text) { return "«" + text + "»"; }
-
-}  // namespace
-
-std::optional<std::string> FirstDifference(const std::string& recorded, const std::string& redone) {
-  const std::vector<std::string> a = ComparedLines(recorded);
-  const std::vector<std::string> b = ComparedLines(redone);
-  std::vector<std::string> header;  // of the table the current line is in
-  bool inTable = false;
-  for (std::size_t k = 0; k < a.size() || k < b.size(); ++k) {
-    if (k >= a.size()) return "o cálculo refeito continua além do registrado: " + Quote(b[k]);
-    if (k >= b.size()) return "o registrado continua além do cálculo refeito: " + Quote(a[k]);
-    const bool row = a[k].starts_with("|");
-    if (row && !inTable) header = CellsOf(a[k]);
-    inTable = row;
-    if (a[k] == b[k]) continue;
-    if (!row || !b[k].starts_with("|")) {
-      return "linha " + Quote(a[k]) + " registrada, " + Quote(b[k]) + " refeita";
-    }
-    const std::vector<std::string> x = CellsOf(a[k]);
-    const std::vector<std::string> y = CellsOf(b[k]);
-    for (std::size_t j = 0; j < x.size() || j < y.size(); ++j) {
-      const std::string left = j < x.size() ? x[j] : "";
-      const std::string right = j < y.size() ? y[j] : "";
-      if (left == right) continue;
-      std::string field = Plain(x.empty() ? "" : x[0]);
-      if (header.size() == 3 && header[2] == "Unidade" && x.size() == 3 && !x[2].empty()) {
-        field += " (" + x[2] + ")";
-      } else if (j > 0 && j < header.size()) {
-        field += " — " + Plain(header[j]);
-      }
-      return Quote(field) + ": registrado " + Plain(left) + ", refeito " + Plain(right);
-    }
-  }
-  return std::nullopt;
-}
-
-namespace {
+// The catalog of diameters a network's section gives (the name network/ reads it by).
+constexpr const char* kCatalogFile = "DIAMETROS.TXT";
 
 std::string NameOf(const RecordedSection& section) {
   return "Seção " + std::to_string(section.number) + " (" +
@@ -106,35 +38,54 @@ struct Verdict {
 
 Verdict Differs(std::string said) { return {std::move(said), false, true}; }
 
-// Why a section cannot be run again; nothing when it can.
-std::optional<std::string> WhyNotReplayable(const RecordedSection& section) {
-  if (!section.complete) return "incompleta: falta a marca de fim da seção";
-  if (section.answers && section.abcFound) return std::nullopt;
-  const bool edited = DigestOfSection(section.text) != section.digest;
-  return std::string(edited ? "editada à mão (o SHA-256 da marca de fim não confere); " : "") +
-         "sem " + (section.answers ? "o `abc` inicial" : "as respostas") + ": não pode ser refeita";
+std::string Joined(const std::vector<std::string>& notes) {
+  std::string text;
+  for (const std::string& note : notes) text += (text.empty() ? "" : "; ") + note;
+  return text;
+}
+
+// What the record itself says is wrong with a section, before it runs again: its marker, its
+// number and time (faults, found in the record's order), its figures; and why it cannot be run
+// again, if it cannot.
+struct Faults {
+  std::vector<std::string> notes;
+  bool replayable = true;
+};
+
+Faults FaultsOf(const RecordedSection& section, std::vector<std::string> notes,
+                const std::string& recordFolder) {
+  if (!section.complete) {
+    notes.push_back("incompleta: falta a marca de fim da seção");
+    return {std::move(notes), false};
+  }
+  if (!MarkerFits(section.text, section.digest)) {
+    notes.insert(notes.begin(), "editada à mão (o SHA-256 da marca de fim não confere)");
+  }
+  if (const auto figure = FigureFault(section, recordFolder)) notes.push_back(*figure);
+  if (section.answers && section.abcFound) return {std::move(notes), true};
+  notes.push_back(std::string("sem ") + (section.answers ? "o `abc` inicial" : "as respostas") +
+                  ": não pode ser refeita");
+  return {std::move(notes), false};
 }
 
 // A section compared with the one its calculation wrote again (nothing when it wrote none).
-Verdict Judge(const RecordedSection& section, const RecordedSection* redone, int status,
-              const std::string& trouble) {
-  const bool edited = DigestOfSection(section.text) != section.digest;
-  const std::string editedNote =
-      edited ? "editada à mão (o SHA-256 da marca de fim não confere); " : "";
-  if (!trouble.empty()) return Differs(editedNote + "não refeita: " + trouble);
-  if (redone == nullptr) {
-    return Differs(editedNote + "o cálculo não se completou ao ser refeito (status " +
-                   std::to_string(status) + ")");
+Verdict Judge(const RecordedSection& section, std::vector<std::string> notes,
+              const RecordedSection* redone, int status, const std::string& trouble) {
+  if (!trouble.empty()) {
+    notes.push_back("não refeita: " + trouble);
+  } else if (redone == nullptr) {
+    notes.push_back("o cálculo não se completou ao ser refeito (status " + std::to_string(status) +
+                    ")");
+  } else if (const auto kind = KindDifference(section, *redone)) {
+    notes.push_back("difere em " + *kind);
+  } else if (const auto difference = FirstDifference(section.text, redone->text)) {
+    notes.push_back("difere em " + *difference);
+  } else if (!notes.empty()) {
+    return Differs(Joined(notes) + ", embora o cálculo refeito dê os mesmos valores");
+  } else {
+    return {"igual", true, true};
   }
-  if (const auto difference = FirstDifference(section.text, redone->text)) {
-    return Differs(editedNote + "difere em " + *difference);
-  }
-  if (edited) {
-    return Differs(
-        "editada à mão (o SHA-256 da marca de fim não confere), embora o cálculo refeito dê os "
-        "mesmos valores");
-  }
-  return {"igual", true, true};
+  return Differs(Joined(notes));
 }
 
 // One calculation of a session: the sections its one menu choice wrote. Option 2 writes a
@@ -167,14 +118,32 @@ bool SameTables(const RecordedSession& session, const ReplaySetup& setup, std::o
   return same;
 }
 
-// Every section of one session judged: its calculations run again, all in one run.
-void JudgeSession(const std::vector<RecordedSection>& sections,
-                  const std::vector<std::size_t>& session, const ReplaySetup& setup,
+// A line when the catalog of diameters of the working folder is not the one a network's
+// section was sized with (it is sized again with the recorded one all the same).
+void SayCatalogChange(const RecordedSection& section, const ReplaySetup& setup, std::ostream& out) {
+  if (!section.catalogFound) return;
+  const std::optional<std::string> now =
+      ReadWholeFile(setup.tablesFolder + "/" + kCatalogFile).bytes;
+  if (now == section.catalog) return;
+  const auto named = [](const std::optional<std::string>& catalog) {
+    return catalog ? std::string(kCatalogFile) + " " + Sha256Hex(*catalog)
+                   : std::string("o padrão do programa");
+  };
+  out << NameOf(section) << ": o catálogo de diâmetros da pasta de trabalho difere do registrado "
+      << "(registrado " << named(section.catalog) << ", atual " << named(now)
+      << "); a rede é refeita com o registrado\n";
+}
+
+// Every section of one session judged: its calculations run again, all in one run, under the
+// criteria the session recorded. faults: each section's, by its index in the record.
+void JudgeSession(const Record& record, const std::vector<std::size_t>& session,
+                  std::vector<Faults>& faults, const ReplaySetup& setup,
                   std::vector<Verdict>& verdicts) {
+  const std::vector<RecordedSection>& sections = record.sections;
   std::vector<Calculation> calculations;
   for (const std::size_t k : session) {
-    if (const auto why = WhyNotReplayable(sections[k])) {
-      verdicts[k] = Differs(*why);
+    if (!faults[k].replayable) {
+      verdicts[k] = Differs(Joined(faults[k].notes));
       continue;
     }
     if (calculations.empty() ||
@@ -184,10 +153,16 @@ void JudgeSession(const std::vector<RecordedSection>& sections,
     calculations.back().sections.push_back(k);
   }
   if (calculations.empty()) return;
+  const int index = sections[session.front()].session;
+  const std::vector<CriterionEntry> none;
+  const std::vector<CriterionEntry>& criteria =
+      index >= 0 ? record.sessions[static_cast<std::size_t>(index)].criteria : none;
+  std::vector<std::string> origins;  // of the limits of the criteria file written for the run
+  for (const CriterionEntry& entry : criteria) origins.push_back(entry.origin);
   std::vector<CalculationToRedo> toRedo;
   for (const Calculation& calculation : calculations) {
     const RecordedSection& last = sections[calculation.sections.back()];
-    toRedo.push_back({*last.answers, last.abc, last.kind == kNetworkKind});
+    toRedo.push_back({*last.answers, last.abc, last.kind == kNetworkKind, criteria, last.catalog});
   }
   const SessionRedone redone = RedoSession(toRedo, setup.tablesFolder, setup.runner);
   // Each section is compared with the last one the run wrote before it had taken more answers
@@ -201,7 +176,15 @@ void JudgeSession(const std::vector<RecordedSection>& sections,
              written[next].answers->size() <= answers) {
         ++next;
       }
-      verdicts[k] = Judge(sections[k], next > 0 ? &written[next - 1] : nullptr,
+      std::optional<RecordedSection> relabelled;
+      if (next > 0) {
+        relabelled = written[next - 1];
+        // The limits of the criteria file written for the run are named as the record names them.
+        if (!criteria.empty()) {
+          relabelled->text = RelabelOrigins(relabelled->text, kRecordedCriteriaFile, origins);
+        }
+      }
+      verdicts[k] = Judge(sections[k], faults[k].notes, relabelled ? &*relabelled : nullptr,
                           redone.calculations[c].status, redone.trouble);
     }
   }
@@ -224,6 +207,26 @@ int ReplayRecord(const std::string& path, const ReplaySetup& setup, std::ostream
   bool same = true;
   for (const RecordedSession& session : record.sessions) {
     same = SameTables(session, setup, out) && same;
+    if (session.criteria.empty()) continue;
+    if (const auto change = FirstChangedEntry(session.criteria, setup.criteriaNow)) {
+      out << "Sessão de " << session.time << " (linha " << session.line
+          << "): os critérios de projeto da pasta de trabalho diferem dos registrados (" << *change
+          << "); os cálculos são refeitos com os registrados\n";
+    }
+  }
+  // What the record's own structure says of each section: its number and time in the record's
+  // order, its marker and figures.
+  const std::size_t slash = path.rfind('/');
+  const std::string recordFolder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+  std::vector<Faults> faults;
+  NumberingChecker numbers;
+  TimeChecker times;
+  for (const RecordedSection& section : record.sections) {
+    std::vector<std::string> notes;
+    if (const auto fault = numbers.Next(section)) notes.push_back(*fault);
+    if (const auto fault = times.Next(section, record)) notes.push_back(*fault);
+    faults.push_back(FaultsOf(section, std::move(notes), recordFolder));
+    SayCatalogChange(section, setup, out);
   }
   out << std::flush;
   // The sections by the session their headings name (in a record written before they named
@@ -245,7 +248,7 @@ int ReplayRecord(const std::string& path, const ReplaySetup& setup, std::ostream
   std::vector<Verdict> verdicts(record.sections.size());
   std::size_t written = 0;
   for (const std::vector<std::size_t>& session : sessions) {
-    JudgeSession(record.sections, session, setup, verdicts);
+    JudgeSession(record, session, faults, setup, verdicts);
     for (; written < verdicts.size() && verdicts[written].given; ++written) {
       out << NameOf(record.sections[written]) << ": " << verdicts[written].said << "\n";
       same = verdicts[written].same && same;

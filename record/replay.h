@@ -7,18 +7,24 @@
 //
 //   ReplaySetup       what runs a calculation again, the tables' folder
 //   ReplayRecord      one line per section and per data table that changed; the status
-//   FirstDifference   the first field in which two sections' texts differ
+//
+// The comparison of one section with its redone one is record/section_comparison.h's.
 #pragma once
 
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
+#include "record/criteria_record.h"
 #include "record/session_rerun.h"
 
 struct ReplaySetup {
-  CalculationRunner runner;  // one calculation run again, under the criteria in force
+  // One calculation run again, under the criteria its session recorded (those in force where
+  // the replay runs for a record that lists none).
+  CalculationRunner runner;
   std::string tablesFolder;  // where the current data tables are (the working folder)
+  std::vector<CriterionEntry> criteriaNow;  // the criteria in force where the replay runs
 };
 
 // kExitNormal when every section is the same again and every table has its recorded
@@ -26,7 +32,3 @@ struct ReplaySetup {
 // read or holds no session (said on err).
 int ReplayRecord(const std::string& path, const ReplaySetup& setup, std::ostream& out,
                  std::ostream& err);
-
-// Nothing when the texts are the same but for their heading lines and figure links; otherwise
-// the field (a table row's name and column) or the line, with both values.
-std::optional<std::string> FirstDifference(const std::string& recorded, const std::string& redone);

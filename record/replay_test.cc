@@ -1,6 +1,6 @@
 // Copyright 2026 The drenagem developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "record/replay.h"
+#include "record/section_comparison.h"
 
 #include <gtest/gtest.h>
 

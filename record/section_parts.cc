@@ -34,11 +34,13 @@ std::string AnswersAndStart(const SectionFrame& frame) {
   std::string text = std::string(kAnswersHeading) + "\n\n" + FencedBlock(frame.answers) + "\n";
   text += std::string(kAbcHeading) + "\n\n";
   if (!frame.abcAtStart) return text + std::string(kNoAbc) + "\n\n";
-  text += FencedBlock(LinesOf(*frame.abcAtStart));
-  if (!frame.abcAtStart->empty() && !frame.abcAtStart->ends_with('\n')) {
-    text += std::string(kNoFinalLineEnd) + "\n";
-  }
-  return text + "\n";
+  return text + FileBlock(*frame.abcAtStart) + "\n";
+}
+
+std::string FileBlock(const std::string& bytes) {
+  std::string text = FencedBlock(LinesOf(bytes));
+  if (!bytes.empty() && !bytes.ends_with('\n')) text += std::string(kNoFinalLineEnd) + "\n";
+  return text;
 }
 
 std::string CrossSectionName(SectionKind section) {
@@ -50,13 +52,33 @@ std::string CrossSectionName(SectionKind section) {
   return "";
 }
 
-std::string DigestOfSection(const std::string& text) {
-  const std::size_t end = text.find('\n');
-  return Sha256Hex(end == std::string::npos ? std::string_view()
-                                            : std::string_view(text).substr(end + 1));
+std::string FormulaName(EntryTimeFormula formula) {
+  return formula == EntryTimeFormula::kFaa ? "FAA" : "California Highway and Public Works";
+}
+
+std::string ReasonOfFormula(const CatchmentData& data) {
+  const std::string D = "D = " + AsTyped(data.D) + " m";
+  const std::string S = "S = " + AsTyped(data.S) + " %";
+  const std::string longest = AsTyped(kFaaLongestPath) + " m";
+  const std::string least = AsTyped(kFaaLeastSlope) + " %";
+  const std::string steepest = AsTyped(kFaaSteepestSlope) + " %";
+  switch (ReasonForFormula(data.D, data.S)) {
+    case FormulaReason::kWithinFaaBounds:
+      return "FAA: " + D + " ≤ " + longest + " e " + least + " ≤ " + S + " ≤ " + steepest;
+    case FormulaReason::kPathTooLong: return "Califórnia: " + D + " > " + longest;
+    case FormulaReason::kSlopeTooGentle: return "Califórnia: " + S + " < " + least;
+    case FormulaReason::kSlopeTooSteep: return "Califórnia: " + S + " > " + steepest;
+  }
+  return "Califórnia";
 }
 
 std::string SectionEnd(int number, const std::string& text) {
-  return std::string(kSectionEndStart) + std::to_string(number) + " · sha256 " +
-         DigestOfSection(text) + " -->\n";
+  return std::string(kSectionEndStart) + std::to_string(number) + " · sha256 " + Sha256Hex(text) +
+         " -->\n";
+}
+
+bool MarkerFits(const std::string& text, std::string_view digest) {
+  if (Sha256Hex(text) == digest) return true;
+  const std::size_t end = text.find('\n');
+  return end != std::string::npos && Sha256Hex(std::string_view(text).substr(end + 1)) == digest;
 }

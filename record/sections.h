@@ -34,6 +34,8 @@ struct SessionStart {
   std::string version;                 // "X.Y.Z"
   std::string folder;                  // the working folder
   std::string criteriaFile;            // empty: the program's defaults
+  std::string criteriaSha256;          // of the criteria file's bytes as read
+  DesignCriteria criteria;             // in force
   std::vector<FileFingerprint> files;  // the data tables and abc
 };
 
@@ -52,21 +54,39 @@ struct SectionFrame {
 // sections interleaved, are told apart.
 inline constexpr std::string_view kSessionOfSection = " · sessão ";
 
-// The figure of the curve is in the file named figure, beside the record.
+// A figure beside the record: its file's name and the SHA-256 of its bytes, which the section
+// writes (so its marker covers them) and the replay checks the file against.
+struct FigureFile {
+  std::string name;
+  std::string sha256;
+};
+inline constexpr std::string_view kFigureDigestStart = "SHA-256 da figura: `";
+
+// The figure of the curve is in the file figure names, beside the record.
 std::string RainfallSection(const SectionFrame& frame, const RainfallDerivation& derivation,
-                            const std::string& figure);
+                            const FigureFile& figure);
 std::string CatchmentSection(const SectionFrame& frame, const CatchmentCalculation& catchment,
                              const DesignCriteria& criteria);
 std::string ReachSection(const SectionFrame& frame, const ReachSizing& reach,
                          const DesignCriteria& criteria);
 
 std::string ChecksTable(const std::vector<DesignCheck>& checks);
+// The checks of several results in one table, each row led by the name of its result (a reach
+// of a network) under the heading nameHeading.
+struct NamedChecks {
+  std::string name;
+  std::vector<DesignCheck> checks;
+};
+std::string ChecksTable(const std::vector<NamedChecks>& results, std::string_view nameHeading);
 
 // The texts that frame a section, which the replay looks for.
 inline constexpr std::string_view kSectionHeading = "## Seção ";
 inline constexpr std::string_view kSectionEndStart = "<!-- fim da seção ";
 inline constexpr std::string_view kSessionHeading = "# Memorial de cálculo — sessão de ";
-// The SHA-256 of a section's text but its heading line (number and time): what replay compares.
-std::string DigestOfSection(const std::string& text);
-// "<!-- fim da seção N · sha256 HEX -->\n" for the section's text.
+// "<!-- fim da seção N · sha256 HEX -->\n": the SHA-256 of the section's whole text, its heading
+// included. It catches a slip of the hand, never a deliberate edit (anyone can compute it again):
+// the replay is what finds a changed figure or input.
 std::string SectionEnd(int number, const std::string& text);
+// Whether digest is that of a section's text: of the whole text, or (records written by 1.1.0
+// and earlier) of the text but its heading line.
+bool MarkerFits(const std::string& text, std::string_view digest);

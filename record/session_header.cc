@@ -1,6 +1,7 @@
 // Copyright 2026 The drenagem developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The header of each session in the record.
+#include "record/criteria_record.h"
 #include "record/markdown.h"
 #include "record/sections.h"
 
@@ -21,5 +22,14 @@ std::string SessionHeader(const SessionStart& start) {
   for (const FileFingerprint& file : start.files) {
     text += TableRow({CodeSpan(file.name), file.sha256 ? "`" + *file.sha256 + "`" : "ausente"});
   }
-  return text + "\n";
+  // Every limit the design checks of this session use, in digits that read back exactly: the
+  // replay runs the session's calculations again under these, whatever criteria it finds.
+  text += "\n" + std::string(kCriteriaHeading) + "\n\n";
+  if (start.criteriaFile.empty()) {
+    text += "Sem arquivo de critérios: cada limite é o padrão do programa.\n\n";
+  } else {
+    text += "Arquivo " + CodeSpan(start.criteriaFile) + ", SHA-256 `" + start.criteriaSha256 +
+            "`; as chaves que ele não dá têm o padrão do programa.\n\n";
+  }
+  return text + CriteriaTable(EntriesOf(start.criteria)) + "\n";
 }

@@ -32,6 +32,9 @@ std::string TemporaryFolder() {
   return tmp != nullptr && *tmp != '\0' ? tmp : "/tmp";
 }
 
+// A network's catalog of diameters, as network/ reads it from the working folder.
+constexpr const char* kCatalogFile = "DIAMETROS.TXT";
+
 // The redone record of the calculation numbered k, in the scratch folder.
 std::string RecordName(std::size_t k) { return "refeito-" + std::to_string(k + 1) + ".md"; }
 
@@ -129,6 +132,11 @@ class ScratchFolder {
       WriteScratchFile(kConstantsFile, *calculation.abc);
     } else {
       unlink(kConstantsFile);
+    }
+    if (calculation.catalog) {
+      WriteScratchFile(kCatalogFile, *calculation.catalog);
+    } else {
+      unlink(kCatalogFile);
     }
     int status = -1;
     try {

@@ -17,13 +17,23 @@
 #include <string>
 #include <vector>
 
+#include "record/criteria_record.h"
 #include "record/record_reader.h"
 
 struct CalculationToRedo {
   std::vector<std::string> answers;  // from the menu choice on; a network's table, line by line
   std::optional<std::string> abc;    // abc's bytes as the calculation found it; none: no abc
   bool network = false;              // sized from a table (drenagem --rede)
+  // The criteria its session recorded, to run under from kRecordedCriteriaFile (written from
+  // them, CriteriaFileOf); none: a record that lists none, run under the replay's own.
+  std::vector<CriterionEntry> criteria;
+  // A network's DIAMETROS.TXT as it was; none: the standard catalog (or a section that does not
+  // say, of a record of 1.1.0 or earlier).
+  std::optional<std::string> catalog;
 };
+
+// The criteria file a recorded session's calculations run under, in the scratch folder.
+inline constexpr const char* kRecordedCriteriaFile = "criterios-registrados.toml";
 
 // Runs one calculation again in the working folder, where its abc and the data tables are,
 // appending its sections to the record named record; gives the status it ended with. Called in

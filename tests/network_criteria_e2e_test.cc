@@ -150,7 +150,8 @@ TEST(NetworkCriteria, EachDitchIsJudgedByTheVelocityOfItsLining) {
   }
   const NetworkRun recorded = RunWithCriteria(table, "", true);
   EXPECT_THAT(recorded.record, HasSubstr("| Revestimento | Talude (H:V) |"));
-  EXPECT_THAT(recorded.record, HasSubstr("| `grama_media_erosivel` | 3 | 0.500 |"));
+  EXPECT_THAT(recorded.record,
+              HasSubstr("| `grama_media_erosivel` | 3 | 150 | 0.03 | 0.01 | 0.500 |"));
 }
 
 // A line of three galleries whose catchments enter in 2.315, 2.005 and 2.588 min by the FAA

@@ -30,6 +30,8 @@
 #include <string>
 #include <vector>
 
+#include "record/record_reader.h"
+#include "record/sections.h"
 #include "tests/golden.h"
 #include "tests/menu_answers.h"
 #include "tests/program_runner.h"
@@ -79,17 +81,35 @@ const std::vector<RecordedSession>& Sessions() {
 
 std::string SourceFile(const std::string& name) { return ReadSourceFile(name).value_or(""); }
 
-// The record with what changes from run to run made fixed: times, the session's id, the folder,
-// the version.
+// The record with each complete section's end marker written again for its text as it stands
+// now (a heading renumbered or re-dated by the test): what a hand that knows SHA-256 does.
+std::string Remarked(std::string text) {
+  for (const RecordedSection& section : ReadRecord(text).sections) {
+    if (!section.complete) continue;
+    const std::size_t end = text.find(section.text) + section.text.size();
+    text.replace(end, text.find('\n', end) + 1 - end, SectionEnd(section.number, section.text));
+  }
+  return text;
+}
+
+// The record with what changes from run to run made fixed: one time for the session and every
+// section, the session's id, the folder, the version; so the end markers (which cover the
+// headings) are written again for it.
 std::string Normalised(const std::string& record) {
   std::string text =
       std::regex_replace(record, std::regex("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d [+-]\\d{4}"),
-                         "AAAA-MM-DD hh:mm:ss +0000");
+                         "2026-12-24 10:00:00 +0000");
   text = std::regex_replace(text, std::regex("( · sessão |\\()[0-9a-f]{12}\\b"), "$1SESSAO");
   text = std::regex_replace(text, std::regex("\\| Pasta de trabalho \\| `[^`]*` \\|"),
                             "| Pasta de trabalho | `PASTA` |");
-  return std::regex_replace(text, std::regex("\\| Programa \\| drenagem [^ |]+ \\|"),
+  text = std::regex_replace(text, std::regex("\\| Programa \\| drenagem [^ |]+ \\|"),
                             "| Programa | drenagem X.Y.Z |");
+  for (const RecordedSection& section : ReadRecord(text).sections) {
+    if (!section.complete) continue;
+    const std::size_t end = text.find(section.text) + section.text.size();
+    text.replace(end, text.find('\n', end) + 1 - end, SectionEnd(section.endNumber, section.text));
+  }
+  return text;
 }
 
 ProgramRun RunRecorded(const RecordedSession& session, const ScratchFolder& folder) {
@@ -196,20 +216,22 @@ TEST(CalculationRecord, AFilePlantedAtTheRecordsOrTheFiguresNameIsNeverWrittenTh
   }
 }
 
+// Each golden record replays equal where its session ran (the rainfall curve's figure beside
+// it), and leaves the folder as it was.
 TEST(CalculationRecord, EveryGoldenRecordReplaysEqual) {
-  ScratchFolder folder;
-  std::string all;
   for (const RecordedSession& session : Sessions()) {
-    all += SourceFile(std::string("tests/records/") + session.name + ".md");
+    SCOPED_TRACE(session.name);
+    ScratchFolder folder;
+    ASSERT_EQ(RunRecorded(session, folder).status, 0);
+    folder.Write("memorial.md", SourceFile(std::string("tests/records/") + session.name + ".md"));
+    const std::vector<std::string> before = folder.Names();
+    const ProgramRun run = Replay(folder, "memorial.md");
+    EXPECT_EQ(run.status, 0) << run.output;
+    const std::vector<std::string> lines = TextLines(run.output);
+    EXPECT_FALSE(lines.empty());
+    for (const std::string& line : lines) EXPECT_THAT(line, ::testing::EndsWith(": igual"));
+    EXPECT_EQ(folder.Names(), before);
   }
-  folder.Write("todos.md", all);
-  const ProgramRun run = Replay(folder, "todos.md");
-  EXPECT_EQ(run.status, 0) << run.output;
-  const std::vector<std::string> lines = TextLines(run.output);
-  EXPECT_EQ(lines.size(), 7u) << run.output;  // the sections: 2 catchments, then 1 each
-  for (const std::string& line : lines) EXPECT_THAT(line, ::testing::EndsWith(": igual"));
-  EXPECT_EQ(folder.Names(),
-            std::vector<std::string>({"GUMBEL.TXT", "PORC1H.TXT", "PORC6MIN.TXT", "todos.md"}));
 }
 
 struct Edit {
@@ -242,9 +264,9 @@ TEST(CalculationRecord, AnEditedRecordIsCaughtAndTheFieldNamed) {
     EXPECT_EQ(run.status, 214);
     const std::vector<std::string> lines = TextLines(run.output);
     ASSERT_EQ(lines.size(), 2u) << run.output;
-    EXPECT_THAT(lines[0], ::testing::StartsWith("Seção 1 (Bacia, linha 16): editada à mão"));
+    EXPECT_THAT(lines[0], ::testing::StartsWith("Seção 1 (Bacia, linha 48): editada à mão"));
     EXPECT_THAT(lines[0], ::testing::HasSubstr(edit.said));
-    EXPECT_EQ(lines[1], "Seção 2 (Bacia, linha 76): igual");
+    EXPECT_EQ(lines[1], "Seção 2 (Bacia, linha 108): igual");
   }
 }
 
@@ -255,8 +277,8 @@ TEST(CalculationRecord, ASectionCutShortOrATableChangedIsSaid) {
   const ProgramRun cut = Replay(folder, "cortado.md");
   EXPECT_EQ(cut.status, 214);
   EXPECT_THAT(TextLines(cut.output),
-              ::testing::ElementsAre("Seção 1 (Bacia, linha 16): igual",
-                                     "Seção 2 (Bacia, linha 76): incompleta: falta a marca de fim "
+              ::testing::ElementsAre("Seção 1 (Bacia, linha 48): igual",
+                                     "Seção 2 (Bacia, linha 108): incompleta: falta a marca de fim "
                                      "da seção"));
   folder.Write("PORC1H.TXT", folder.Read("PORC1H.TXT") + "\n");
   folder.Write("todo.md", golden);
@@ -343,14 +365,14 @@ TEST(CalculationRecord, AWriteThatFailsMidSessionEndsItAndLeavesNoSectionLooking
   // A limit on file sizes that lets the header through and cuts the first section.
   ScratchFolder folder;
   const ProgramRun run =
-      RunProgram(Sessions().front().answers, folder, 30, {"prlimit", "--fsize=1500", "--"},
+      RunProgram(Sessions().front().answers, folder, 30, {"prlimit", "--fsize=3000", "--"},
                  {"--memorial", "memorial.md"});
   EXPECT_EQ(run.status, 213);
   EXPECT_THAT(run.output, ::testing::EndsWith(
                               "drenagem: o memorial memorial.md nao pode ser escrito: limite de "
                               "tamanho de arquivo atingido (erro 27 do sistema).\n"));
   const std::string record = folder.Read("memorial.md");
-  EXPECT_EQ(record.size(), 1500u);
+  EXPECT_EQ(record.size(), 3000u);
   EXPECT_EQ(record.find("<!-- fim da seção"), std::string::npos);
   const ProgramRun replay = Replay(folder, "memorial.md");
   EXPECT_EQ(replay.status, 214);
@@ -389,7 +411,7 @@ TEST(CalculationRecord, ASignalLeavesEveryCompletedSectionIntact) {
   EXPECT_TRUE(WIFEXITED(status) ? WEXITSTATUS(status) == 143 : WTERMSIG(status) == SIGTERM);
   const ProgramRun replay = Replay(folder, "memorial.md");
   EXPECT_EQ(replay.status, 0) << replay.output;
-  EXPECT_EQ(replay.output, "Seção 1 (Bacia, linha 16): igual\n");
+  EXPECT_EQ(replay.output, "Seção 1 (Bacia, linha 48): igual\n");
 }
 
 // A replay stopped as it starts the process that runs its calculations again (the signal sent
@@ -447,7 +469,14 @@ TEST(CalculationRecord, InterleavedSessionsReplayEachByItsOwn) {
   ASSERT_EQ(a.size(), 3u);
   ASSERT_EQ(b.size(), 2u);
   EXPECT_NE(a[1].substr(0, a[1].find('\n')), b[1].substr(0, b[1].find('\n')));
-  folder.Write("juntos.md", a[0] + b[0] + a[1] + b[1] + a[2]);
+  // Numbered as the sessions' turns at the record number them when they run at once.
+  const auto renumbered = [](std::string piece, int number) {
+    const std::string heading = "## Seção ";
+    piece.replace(piece.find(heading) + heading.size(), 1, std::to_string(number));
+    return piece;
+  };
+  folder.Write("juntos.md",
+               Remarked(a[0] + b[0] + a[1] + renumbered(b[1], 2) + renumbered(a[2], 3)));
   const ProgramRun replay = Replay(folder, "juntos.md");
   EXPECT_EQ(replay.status, 0) << replay.output;
   const std::vector<std::string> lines = TextLines(replay.output);
@@ -482,7 +511,7 @@ TEST(CalculationRecord, AnAnswerInAnotherEncodingIsRecordedAsUtf8AndStillReplays
   EXPECT_EQ(record.find("\xE9 ha"), std::string::npos);
   const ProgramRun replay = Replay(folder, "memorial.md");
   EXPECT_EQ(replay.status, 0) << replay.output;
-  EXPECT_EQ(replay.output, "Seção 1 (Bacia, linha 16): igual\n");
+  EXPECT_EQ(replay.output, "Seção 1 (Bacia, linha 48): igual\n");
 }
 
 // Answers that look like the record's own lines (a session's heading, a section's, an end
@@ -502,7 +531,7 @@ TEST(CalculationRecord, AnswersThatLookLikeTheRecordsOwnLinesAreReadAsAnswers) {
   ASSERT_THAT(record, ::testing::HasSubstr("\n" + lookalikes + "D\n"));
   const ProgramRun replay = Replay(folder, "memorial.md");
   EXPECT_EQ(replay.status, 0) << replay.output;
-  EXPECT_EQ(replay.output, "Seção 1 (Equação das chuvas, linha 16): igual\n");
+  EXPECT_EQ(replay.output, "Seção 1 (Equação das chuvas, linha 48): igual\n");
 
   folder.Write("memorial.md", record.substr(0, record.find("## Seção 9")));
   folder.Write("abc", kKept);
@@ -512,7 +541,7 @@ TEST(CalculationRecord, AnswersThatLookLikeTheRecordsOwnLinesAreReadAsAnswers) {
   const std::vector<std::string> lines = TextLines(cut.output);
   ASSERT_EQ(lines.size(), 2u) << cut.output;
   EXPECT_EQ(lines[0],
-            "Seção 1 (Equação das chuvas, linha 16): incompleta: falta a marca de fim da seção");
+            "Seção 1 (Equação das chuvas, linha 48): incompleta: falta a marca de fim da seção");
   EXPECT_THAT(lines[1], ::testing::MatchesRegex("Seção 2 \\(Bacia, linha [0-9]+\\): igual"));
 }
 

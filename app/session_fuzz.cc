@@ -123,7 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::remove(kRecord);
   int refused = 0;
   std::optional<Memorial> memorial =
-      OpenMemorial({kRecord, "fuzz", DefaultCriteria(), ""}, refused);
+      OpenMemorial({kRecord, "fuzz", DefaultCriteria(), "", true, ""}, refused);
   if (!memorial) return 0;  // a full disk: nothing to check of the record
   ConsoleSetup setup{false, true, &clock};
   setup.answerTap = &*memorial;

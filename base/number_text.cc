@@ -33,8 +33,12 @@ int HexValue(char c) {
 std::optional<double> ParseReal(std::string_view text) {
   std::size_t i = 0;
   const std::size_t n = text.size();
+  // the text as strtod reads it: digits on both sides of the point, "+" left out
   std::string normal;
-  if (i < n && (text[i] == '+' || text[i] == '-')) normal += text[i++];
+  if (i < n && (text[i] == '+' || text[i] == '-')) {
+    if (text[i] == '-') normal += '-';
+    ++i;
+  }
   const std::size_t intStart = i;
   while (i < n && IsDigit(text[i])) ++i;
   std::string_view intDigits = text.substr(intStart, i - intStart);
@@ -60,8 +64,15 @@ std::optional<double> ParseReal(std::string_view text) {
     normal += text.substr(expStart, i - expStart);
   }
   if (i != n) return std::nullopt;
-  errno = 0;
-  const double value = std::strtod(normal.c_str(), nullptr);
+  // std::from_chars rounds as strtod does (to nearest); beyond its range strtod says what the
+  // value is (an infinity, or zero and the subnormals)
+  double value = 0;
+  const std::from_chars_result read =
+      std::from_chars(normal.data(), normal.data() + normal.size(), value);
+  if (read.ec != std::errc() || read.ptr != normal.data() + normal.size()) {
+    errno = 0;
+    value = std::strtod(normal.c_str(), nullptr);
+  }
   if (std::isinf(value)) return std::nullopt;  // beyond the range of the real type
   return value;
 }
@@ -95,7 +106,7 @@ constexpr std::uint64_t kPowersOfTen[] = {
 
 // Fixed-point writer: 12 significant digits truncated, rounded half away from zero to d
 // decimals and at most 11 significant digits; never an exponent.
-std::string FormatFixed(double x, int w, int d) {
+void AppendFixed(std::string& out, double x, int w, int d) {
   if (std::isnan(x)) RunTimeError(kErrInvalidFloat, kNotANumber);
   if (std::isinf(x)) RunTimeError(kErrFloatOverflow, kInfinite);
   // |x| in units of 10^-d: the digits of rounded followed by zeros zeros
@@ -117,19 +128,22 @@ std::string FormatFixed(double x, int w, int d) {
   const int units = std::max(written + zeros, d + 1);
   const int body = units + (x < 0) + (d > 0);
   const int blanks = std::max(w - body, 0);
-  std::string text(static_cast<std::size_t>(blanks + body), ' ');
-  char* out = text.data() + blanks;
-  if (x < 0) *out++ = '-';
-  // the unit digits, the point written before the last d of them
+  const std::size_t start = out.size();
+  out.resize(start + static_cast<std::size_t>(blanks + body), '0');
+  char* to = out.data() + start;
+  for (int k = 0; k < blanks; ++k) *to++ = ' ';
+  if (x < 0) *to++ = '-';
+  // the unit digits: zeros in front, the digits, zeros after; the point before the last d
+  const int leading = units - written - zeros;
   const int point = units - d;
-  int position = 0;
-  const auto put = [&](char c) {
-    if (position == point && d > 0) *out++ = '.';
-    *out++ = c;
-    ++position;
-  };
-  for (int k = written + zeros; k < units; ++k) put('0');
-  for (int k = 0; k < written; ++k) put(digits[k]);
-  for (int k = 0; k < zeros; ++k) put('0');
+  for (int k = 0; k < units; ++k) {
+    if (k == point && d > 0) *to++ = '.';
+    *to++ = k >= leading && k < leading + written ? digits[k - leading] : '0';
+  }
+}
+
+std::string FormatFixed(double x, int w, int d) {
+  std::string text;
+  AppendFixed(text, x, w, d);
   return text;
 }

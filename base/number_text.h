@@ -5,7 +5,7 @@
 // nothing for a malformed text and leave the error to their caller.
 //
 //   Readers   ParseReal, ParseInteger
-//   Writer    FormatFixed (stops the program on a value that is not finite)
+//   Writer    FormatFixed, AppendFixed (stop the program on a value that is not finite)
 #pragma once
 
 #include <cstdint>
@@ -25,3 +25,5 @@ std::optional<std::int32_t> ParseInteger(std::string_view text);
 // program with run-time error 207 and an infinity with 205 (a ProgramStop, located in
 // number_text.cc), the last safety net behind the dialogues' checks.
 std::string FormatFixed(double x, int w, int d);
+// The same text at the end of out.
+void AppendFixed(std::string& out, double x, int w, int d);

@@ -24,7 +24,7 @@ case "$kind" in
       print header
       for (i = 0; i < N; ++i) {
         down = i == 0 ? "" : "R" int((i - 1) / 2)
-        conduit = size[i] <= 15 ? "G,0.005," : sprintf("R,0.005,%.2f", sqrt(0.05 * size[i]))
+        conduit = size[i] <= 15 ? "G,0.005," : sprintf("R,0.005,%.2f", sqrt(0.0008 * size[i]))
         printf "R%d,%s,2000,0.8,100,1,,50,0.013,%s\n", i, down, conduit
       }
     }' ;;

@@ -22,24 +22,55 @@ constexpr double kManningAt85PercentFill = 3.113583609;
 
 }  // namespace
 
+namespace {
+
+// The logarithms of a pass that depend on the trial alone, taken once for all its passes: the
+// same values as the pass would take each time, and so the same digits.
+struct GalleryLogs {
+  double w0 = 0;          // (8 ln D) / 3 + 0.5 ln S, the first two terms of w
+  double log8 = 0;        // ln 8
+  double logQ = 0;        // ln Q
+  double logn = 0;        // ln n
+  double logQuarter = 0;  // ln 0.25
+  ManningTerms manning;
+};
+
+GalleryLogs LogsOf(double n, double Q, double S, double D) {
+  GalleryLogs logs;
+  double w = (8 * std::log(D)) / 3;
+  w = w + 0.5 * std::log(S);
+  logs.w0 = w;
+  logs.log8 = std::log(8.0);
+  logs.logQ = std::log(Q);
+  logs.logn = std::log(n);
+  logs.logQuarter = std::log(0.25);
+  logs.manning = ManningTermsOf(S, n);
+  return logs;
+}
+
 // One pass from the velocity estimate V, each value as written: order kept for the printed digits.
-GalleryResults GalleryPass(double n, double Q, double S, double D, double V) {
+GalleryResults PassWithLogs(const GalleryLogs& logs, double Q, double D, double V) {
   GalleryResults pass;
   // X = 8 * (Q / V) / D^2, the value of TETA - sin TETA for the wetted area Q / V
   const double X = (8 * Q) / ((V * D) * D);
   // TETA = 0.25 * (D^(8/3) * S^(1/2) * X^(5/3) / (8 * Q * n))^1.5, rad, as exp of logs
   // accumulated term by term in w: order kept for the printed digits
-  double w = (8 * std::log(D)) / 3;
-  w = w + 0.5 * std::log(S);
+  double w = logs.w0;  // (8 ln D) / 3 + 0.5 ln S
   w = w + (5 * std::log(X)) / 3;
-  w = w - std::log(8.0);
-  w = w - std::log(Q);
-  w = w - std::log(n);
-  pass.TETA = std::exp(std::log(0.25) + 1.5 * w);
+  w = w - logs.log8;
+  w = w - logs.logQ;
+  w = w - logs.logn;
+  pass.TETA = std::exp(logs.logQuarter + 1.5 * w);
   // hydraulic radius of a circular segment, Rh = (D / 4) * (1 - sin TETA / TETA), m
   pass.Rh = (D / 4) * (1 - std::sin(pass.TETA) / pass.TETA);
-  pass.Vm = ManningVelocity(pass.Rh, S, n);
+  pass.Vm = ManningVelocity(pass.Rh, logs.manning);
   return pass;
+}
+
+}  // namespace
+
+GalleryResults GalleryPass(double n, double Q, double S, double D, double V) {
+  return PassWithLogs(LogsOf(n, Q, S, D), Q, D, V);
 }
 
 namespace {
@@ -65,7 +96,8 @@ double MinimumDiameter(double n, double Q, double S) {
 
 GalleryResults GalleryTrial(double n, double L, double Q, double S, double D) {
   return RunSectionTrial<GalleryResults>(
-      kFirstEstimate, n, L, Q, S, [&](double V) { return GalleryPass(n, Q, S, D, V); },
+      kFirstEstimate, n, L, Q, S,
+      [&, logs = LogsOf(n, Q, S, D)](double V) { return PassWithLogs(logs, Q, D, V); },
       [&](GalleryResults& trial) { DeriveDepthAndFill(trial, D); }, kGalleryShownValues,
       [&](double V) { return GallerySwingsForever(n, Q, S, D, V); });
 }

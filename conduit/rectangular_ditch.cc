@@ -12,7 +12,7 @@ namespace {
 constexpr double kFirstEstimate = 0.58;
 
 // One pass from the velocity estimate V, each value as written: order kept for the printed digits.
-RectangularResults RunRectangularPass(double n, double Q, double b, double S, double V) {
+RectangularResults RunRectangularPass(const ManningTerms& manning, double Q, double b, double V) {
   RectangularResults pass;
   // wetted area Aw = Q / V, m2
   const double Aw = Q / V;
@@ -20,7 +20,7 @@ RectangularResults RunRectangularPass(double n, double Q, double b, double S, do
   pass.h = Aw / b;
   // hydraulic radius Rh = b * h / (2 * h + b), m
   pass.Rh = (b * pass.h) / (2 * pass.h + b);
-  pass.Vm = ManningVelocity(pass.Rh, S, n);
+  pass.Vm = ManningVelocity(pass.Rh, manning);
   return pass;
 }
 
@@ -28,6 +28,9 @@ RectangularResults RunRectangularPass(double n, double Q, double b, double S, do
 
 RectangularResults RectangularTrial(double n, double L, double Q, double b, double S) {
   return RunSectionTrial<RectangularResults>(
-      kFirstEstimate, n, L, Q, S, [&](double V) { return RunRectangularPass(n, Q, b, S, V); },
+      kFirstEstimate, n, L, Q, S,
+      [&, manning = ManningTermsOf(S, n)](double V) {
+        return RunRectangularPass(manning, Q, b, V);
+      },
       DeriveDitchHeight<RectangularResults>, kRectangularShownValues);
 }

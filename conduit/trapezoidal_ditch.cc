@@ -14,7 +14,8 @@ namespace {
 constexpr double kFirstEstimate = 0.61;
 
 // One pass from the velocity estimate V, each value as written: order kept for the printed digits.
-TrapezoidalResults RunTrapezoidalPass(double n, double Q, double b, double S, double z, double V) {
+TrapezoidalResults RunTrapezoidalPass(const ManningTerms& manning, double Q, double b, double z,
+                                      double V) {
   TrapezoidalResults pass;
   // wetted area Aw = Q / V, m2
   const double Aw = Q / V;
@@ -31,7 +32,7 @@ TrapezoidalResults RunTrapezoidalPass(double n, double Q, double b, double S, do
   const double Pw = 2 * w + b;
   // hydraulic radius Rh = ((b + Bm) * h / 2) / Pw, m
   pass.Rh = ((b + pass.Bm) * pass.h * 0.5) / Pw;
-  pass.Vm = ManningVelocity(pass.Rh, S, n);
+  pass.Vm = ManningVelocity(pass.Rh, manning);
   return pass;
 }
 
@@ -39,6 +40,9 @@ TrapezoidalResults RunTrapezoidalPass(double n, double Q, double b, double S, do
 
 TrapezoidalResults TrapezoidalTrial(double n, double L, double Q, double b, double S, double z) {
   return RunSectionTrial<TrapezoidalResults>(
-      kFirstEstimate, n, L, Q, S, [&](double V) { return RunTrapezoidalPass(n, Q, b, S, z, V); },
+      kFirstEstimate, n, L, Q, S,
+      [&, manning = ManningTermsOf(S, n)](double V) {
+        return RunTrapezoidalPass(manning, Q, b, z, V);
+      },
       DeriveDitchHeight<TrapezoidalResults>, kTrapezoidalShownValues);
 }

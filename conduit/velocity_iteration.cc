@@ -10,6 +10,12 @@ double InitialVelocityEstimate(double k, double n, double Q, double S) {
 }
 
 double ManningVelocity(double Rh, double S, double n) {
+  return ManningVelocity(Rh, ManningTermsOf(S, n));
+}
+
+ManningTerms ManningTermsOf(double S, double n) { return {0.5 * std::log(S), std::log(n)}; }
+
+double ManningVelocity(double Rh, const ManningTerms& terms) {
   // Manning: Vm = Rh^(2/3) * S^(1/2) / n, m/s, as exp of logs: order kept for the printed digits
-  return std::exp((2 * std::log(Rh) / 3 + 0.5 * std::log(S)) - std::log(n));
+  return std::exp((2 * std::log(Rh) / 3 + terms.halfLogS) - terms.logn);
 }

@@ -27,6 +27,15 @@ double InitialVelocityEstimate(double k, double n, double Q, double S);
 // Manning's velocity Vm = Rh^(2/3) * S^(1/2) / n (m/s).
 double ManningVelocity(double Rh, double S, double n);
 
+// The logarithms of Manning's velocity that depend on the reach alone, taken once for all the
+// passes of a trial: the same values, and so the same velocity, as ManningVelocity(Rh, S, n).
+struct ManningTerms {
+  double halfLogS = 0;  // 0.5 ln S
+  double logn = 0;      // ln n
+};
+ManningTerms ManningTermsOf(double S, double n);
+double ManningVelocity(double Rh, const ManningTerms& terms);
+
 template <typename PassValues>
 struct VelocityIteration {
   PassValues last{};  // the values of the last pass, its Vm among them

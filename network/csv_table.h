@@ -7,9 +7,18 @@
 //   CsvField        a field's text and where it starts
 //   CsvTable        separator, header, rows
 //   ReadCsvTable    a file's text as a table (raises a NetworkError of kind kUnreadable)
-//   CsvFieldText    a field written back, quoted when it needs to be
+//   TableText       a file's text without its byte order mark
+//   SeparatorOf     the separator its header uses
+//   ReadCsvRecords  every record of a table's text in turn, without the places of the fields
+//                   (raises what ReadCsvTable raises)
+//   PlaceOfField    where a field of a record starts, found again in the text
+//   CsvFieldText    a field written back, quoted when it needs to be (AppendCsvField: at the
+//                   end of a text)
 #pragma once
 
+#include <cstddef>
+#include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +39,28 @@ struct CsvTable {
 // file names the text in messages.
 CsvTable ReadCsvTable(const std::string& file, std::string_view text);
 
+// The text without the byte order mark that may start it.
+std::string_view TableText(std::string_view text);
+
+// The separator the header line of a table's text (TableText) uses: ";" if it holds one outside
+// quotes, "," otherwise.
+char SeparatorOf(std::string_view text);
+
+// Calls each(record, fields) for every record of a table's text (TableText) in turn, the
+// records of empty fields too, numbered from 0; fields last until the next record. The
+// whole text goes to the parser at once and no place is counted: where the text is not UTF-8
+// or not a CSV table, ReadCsvTable finds the place and raises the same error it raises.
+void ReadCsvRecords(
+    const std::string& file, std::string_view text, char separator,
+    const std::function<void(std::size_t record, std::span<const std::string> fields)>& each);
+
+// Where field field of record record (as ReadCsvRecords numbers them) starts in a table's text
+// (TableText), as ReadCsvTable places it; the place of the text's end beyond its last record.
+// It reads the text again up to that record: for messages, not for every field.
+TextPlace PlaceOfField(std::string_view text, char separator, std::size_t record,
+                       std::size_t field);
+
 // The field as RFC 4180 writes it: in double quotes (its own doubled) when it holds the
 // separator, a quote, CR or LF, or starts or ends with a blank; as it stands otherwise.
 std::string CsvFieldText(std::string_view text, char separator);
+void AppendCsvField(std::string& out, std::string_view text, char separator);

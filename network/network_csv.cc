@@ -16,25 +16,36 @@ class RowWriter {
   RowWriter(const Network& network, std::ostream& out) : network_(network), out_(out) {}
 
   void Text(std::string_view field) {
-    if (!first_) text_ += network_.separator;
-    first_ = false;
-    text_ += CsvFieldText(field, network_.separator);
+    Next();
+    AppendCsvField(text_, field, network_.separator);
   }
-  // x with d decimals, with the table's decimal mark.
+  // x with d decimals, with the table's decimal mark (a figure needs no quotes: it has no
+  // blank, and a decimal comma only where the separator is ";").
   void Figure(double x, int d) {
-    std::string figure = FormatFixed(x, 0, d);
-    if (network_.decimalComma) std::replace(figure.begin(), figure.end(), '.', ',');
-    Text(figure);
+    Next();
+    const std::size_t start = text_.size();
+    AppendFixed(text_, x, 0, d);
+    if (network_.decimalComma) std::replace(text_.begin() + start, text_.end(), '.', ',');
   }
-  void Empty() { Text(""); }
+  void Empty() { Next(); }
+  // A row ends; the rows go out some tens of kilobytes at a time.
   void End() {
     text_ += kLineEnd;
+    first_ = true;
+    if (text_.size() >= kChunk) Flush();
+  }
+  void Flush() {
     out_ << text_;
     text_.clear();
-    first_ = true;
   }
 
  private:
+  static constexpr std::size_t kChunk = 1 << 16;
+  void Next() {
+    if (!first_) text_ += network_.separator;
+    first_ = false;
+  }
+
   const Network& network_;
   std::ostream& out_;
   std::string text_;
@@ -47,6 +58,8 @@ std::string Joined(const std::vector<std::string>& names) {
   return joined;
 }
 
+void WriteFigures(const Network& network, const SizedReach& figures, RowWriter& row);
+
 }  // namespace
 
 void WriteNetworkTable(const Network& network, const std::vector<SizedReach>& sized,
@@ -57,45 +70,61 @@ void WriteNetworkTable(const Network& network, const std::vector<SizedReach>& si
   }
   for (std::string_view name : kOutputColumns) row.Text(name);
   row.End();
-  for (std::size_t r = 0; r < network.reaches.size(); ++r) {  // the table's order
-    const NetworkReach& reach = network.reaches[r];
-    const SizedReach& figures = sized[r];
-    for (int c = 0; c < kInputColumnCount; ++c) {
-      if (network.hasColumn[c]) row.Text(reach.fields[c].text);
-    }
-    // the catchment as option 2 shows it
-    if (figures.catchment) {
-      row.Figure(figures.catchment->Qls, 3);
-      row.Figure(figures.catchment->i, 3);
-      row.Figure(figures.catchment->Ti, 3);
-    } else {
-      row.Empty();
-      row.Empty();
-      row.Empty();
-    }
-    // the junction as option 3 shows it
-    const int source = figures.sources[figures.adjusted.k];
-    row.Text(source == kOwnCatchment ? "bacia" : network.reaches[source].name);
-    row.Figure(figures.adjusted.Ti, 3);
-    row.Figure(figures.I, 3);
-    row.Figure(figures.adjusted.Q, 4);
-    // the adopted trial as its screens show it
-    const ReachTrial& trial = figures.adopted;
-    row.Figure(trial.dimension, 3);
-    row.Figure(trial.V, 6);
-    row.Figure(trial.h, 3);
-    if (trial.section == SectionKind::kCircularGallery) {
-      row.Figure(trial.fill, 2);
-      row.Empty();
-    } else {
-      row.Empty();
-      row.Figure(trial.Htotal, 3);
-    }
-    row.Figure(trial.Te, 3);
-    // the end of the reach
-    row.Figure(figures.tc, 3);
-    row.Figure(figures.i, 3);
-    row.Text(Joined(figures.failedChecks));
-    row.End();
-  }
+  // the rows of the table read again, in its order, each with the figures of its reach
+  std::size_t r = 0;
+  ReadCsvRecords(network.file, network.Table(), network.separator,
+                 [&](std::size_t record, std::span<const std::string> fields) {
+                   if (record <= network.header || r == network.reaches.size() ||
+                       network.reaches[r].record != record) {
+                     return;  // the header, a row of empty fields, or what comes before them
+                   }
+                   for (int c = 0; c < kInputColumnCount; ++c) {
+                     if (network.hasColumn[c]) {
+                       row.Text(fields[static_cast<std::size_t>(network.position[c])]);
+                     }
+                   }
+                   WriteFigures(network, sized[r++], row);
+                 });
+  row.Flush();
 }
+
+namespace {
+
+void WriteFigures(const Network& network, const SizedReach& figures, RowWriter& row) {
+  // the catchment as option 2 shows it
+  if (figures.catchment) {
+    row.Figure(figures.catchment->Qls, 3);
+    row.Figure(figures.catchment->i, 3);
+    row.Figure(figures.catchment->Ti, 3);
+  } else {
+    row.Empty();
+    row.Empty();
+    row.Empty();
+  }
+  // the junction as option 3 shows it
+  const int source = figures.sources[figures.adjusted.k];
+  row.Text(source == kOwnCatchment ? "bacia" : network.reaches[source].name);
+  row.Figure(figures.adjusted.Ti, 3);
+  row.Figure(figures.I, 3);
+  row.Figure(figures.adjusted.Q, 4);
+  // the adopted trial as its screens show it
+  const ReachTrial& trial = figures.adopted;
+  row.Figure(trial.dimension, 3);
+  row.Figure(trial.V, 6);
+  row.Figure(trial.h, 3);
+  if (trial.section == SectionKind::kCircularGallery) {
+    row.Figure(trial.fill, 2);
+    row.Empty();
+  } else {
+    row.Empty();
+    row.Figure(trial.Htotal, 3);
+  }
+  row.Figure(trial.Te, 3);
+  // the end of the reach
+  row.Figure(figures.tc, 3);
+  row.Figure(figures.i, 3);
+  row.Text(Joined(figures.failedChecks));
+  row.End();
+}
+
+}  // namespace

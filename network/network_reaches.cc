@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <deque>
+#include <optional>
+#include <span>
+#include <string_view>
 #include <unordered_map>
 
 #include "base/number_text.h"
@@ -24,13 +27,14 @@ std::string Quoted(std::string_view text) {
   return quoted;
 }
 
-std::string Trimmed(std::string_view text) {
+std::string_view Trimmed(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
   while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return std::string(text);
+  return text;
 }
 
-std::string Lowered(std::string text) {
+std::string Lowered(std::string_view view) {
+  std::string text(view);
   for (char& c : text) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }
@@ -50,33 +54,40 @@ std::string ColumnList() {
 struct HeaderLayout {
   std::array<int, kInputColumnCount> position;
   std::size_t named = 0;  // the header's columns up to its last named one
+  std::size_t width = 0;  // the header's columns
 };
 
-HeaderLayout ReadHeader(const std::string& file, const CsvTable& table) {
+// The place of field k of a record of the network's table.
+TextPlace PlaceIn(const Network& network, std::size_t record, std::size_t k) {
+  return PlaceOfField(network.Table(), network.separator, record, k);
+}
+
+HeaderLayout ReadHeader(const Network& network, std::span<const std::string> header) {
+  const std::string& file = network.file;
   HeaderLayout layout;
   layout.position.fill(-1);
-  layout.named = table.header.size();
-  while (layout.named > 1 && Trimmed(table.header[layout.named - 1].text).empty()) --layout.named;
+  layout.width = header.size();
+  layout.named = header.size();
+  while (layout.named > 1 && Trimmed(header[layout.named - 1]).empty()) --layout.named;
   for (std::size_t k = 0; k < layout.named; ++k) {
-    const CsvField& field = table.header[k];
-    const std::string name = Lowered(Trimmed(field.text));
+    const std::string name = Lowered(Trimmed(header[k]));
     const auto known = std::find(kInputColumns.begin(), kInputColumns.end(), name);
     if (known == kInputColumns.end()) {
-      FailNetwork(NetworkFault::kColumn, file, field.place,
+      FailNetwork(NetworkFault::kColumn, file, PlaceIn(network, network.header, k),
                   (name.empty() ? "coluna sem nome no cabecalho"
-                                : "coluna desconhecida " + Quoted(field.text)) +
+                                : "coluna desconhecida " + Quoted(header[k])) +
                       " (as colunas sao " + ColumnList() + ")");
     }
     int& column = layout.position[known - kInputColumns.begin()];
     if (column >= 0) {
-      FailNetwork(NetworkFault::kColumn, file, field.place,
+      FailNetwork(NetworkFault::kColumn, file, PlaceIn(network, network.header, k),
                   "coluna " + Quoted(name) + " repetida no cabecalho");
     }
     column = static_cast<int>(k);
   }
   for (int c = 0; c < kRequiredColumnCount; ++c) {
     if (layout.position[c] < 0) {
-      FailNetwork(NetworkFault::kColumn, file, table.header.front().place,
+      FailNetwork(NetworkFault::kColumn, file, PlaceIn(network, network.header, 0),
                   "falta a coluna " + Quoted(kInputColumns[c]) + " no cabecalho");
     }
   }
@@ -85,17 +96,17 @@ HeaderLayout ReadHeader(const std::string& file, const CsvTable& table) {
 
 // A row has the header's columns; those with no name after the last named one may be left
 // off, and must be empty.
-void CheckRowWidth(const std::string& file, const CsvTable& table, const HeaderLayout& layout,
-                   const std::vector<CsvField>& row) {
-  if (row.size() < layout.named || row.size() > table.header.size()) {
-    FailNetwork(NetworkFault::kColumn, file, row.front().place,
+void CheckRowWidth(const Network& network, const HeaderLayout& layout, std::size_t record,
+                   std::span<const std::string> row) {
+  if (row.size() < layout.named || row.size() > layout.width) {
+    FailNetwork(NetworkFault::kColumn, network.file, PlaceIn(network, record, 0),
                 "a linha tem " + std::to_string(row.size()) + " campos e o cabecalho " +
-                    std::to_string(row.size() < layout.named ? layout.named : table.header.size()));
+                    std::to_string(row.size() < layout.named ? layout.named : layout.width));
   }
   for (std::size_t k = layout.named; k < row.size(); ++k) {
-    if (!Trimmed(row[k].text).empty()) {
-      FailNetwork(NetworkFault::kColumn, file, row[k].place,
-                  "valor " + Quoted(row[k].text) + " numa coluna sem nome no cabecalho");
+    if (!Trimmed(row[k]).empty()) {
+      FailNetwork(NetworkFault::kColumn, network.file, PlaceIn(network, record, k),
+                  "valor " + Quoted(row[k]) + " numa coluna sem nome no cabecalho");
     }
   }
 }
@@ -103,10 +114,16 @@ void CheckRowWidth(const std::string& file, const CsvTable& table, const HeaderL
 // The values of one row, read and checked against their ranges.
 class RowReader {
  public:
-  RowReader(Network& network, NetworkReach& reach) : network_(network), reach_(reach) {}
+  RowReader(const Network& network, NetworkReach& reach, std::span<const std::string> row)
+      : network_(network), reach_(reach), row_(row) {}
 
-  const CsvField& Field(InputColumn column) const {
-    return reach_.fields[static_cast<int>(column)];
+  // A field as written; a column the table leaves out reads as empty.
+  struct Written {
+    std::string_view text;
+  };
+  Written Field(InputColumn column) const {
+    const int k = network_.position[static_cast<int>(column)];
+    return {k >= 0 ? std::string_view(row_[static_cast<std::size_t>(k)]) : std::string_view()};
   }
   std::string_view Name(InputColumn column) const {
     return kInputColumns[static_cast<int>(column)];
@@ -114,36 +131,47 @@ class RowReader {
   bool Given(InputColumn column) const { return !Trimmed(Field(column).text).empty(); }
 
   [[noreturn]] void Fail(NetworkFault fault, InputColumn column, const std::string& message) {
-    FailNetwork(fault, network_.file, Field(column).place, message);
+    const int k = network_.position[static_cast<int>(column)];
+    FailNetwork(fault, network_.file,
+                PlaceIn(network_, reach_.record, k >= 0 ? static_cast<std::size_t>(k) : 0),
+                message);
   }
 
   // A number, which must be given, with the table's decimal mark: the point with ",", the
   // comma with ";" (as a spreadsheet in a Portuguese locale saves it). The other mark is
   // refused, never read: in a ";" table "15.000" is a thousands separator, not 15.
-  double Number(InputColumn column, const std::string& missing) {
-    if (!Given(column)) Fail(NetworkFault::kBadValue, column, missing);
-    std::string text = Trimmed(Field(column).text);
+  double Number(InputColumn column, std::string_view missing) {
+    if (!Given(column)) Fail(NetworkFault::kBadValue, column, std::string(missing));
+    const std::string_view written = Trimmed(Field(column).text);
     const bool comma = network_.decimalComma;
     const char other = comma ? '.' : ',';
-    const std::string expected =
-        std::string(" com o separador \"") + network_.separator + "\" o decimal e " +
-        (comma ? "a virgula (0,46)" : "o ponto (0.46)") + " e os milhares nao se separam (15000)";
-    if (text.find(other) != std::string::npos) {
+    const auto expected = [&] {
+      return std::string(" com o separador \"") + network_.separator + "\" o decimal e " +
+             (comma ? "a virgula (0,46)" : "o ponto (0.46)") +
+             " e os milhares nao se separam (15000)";
+    };
+    if (written.find(other) != std::string_view::npos) {
       Fail(NetworkFault::kBadValue, column,
            std::string(comma ? "ponto" : "virgula") + " em " + Quoted(Field(column).text) + " (" +
-               std::string(Name(column)) + "):" + expected);
+               std::string(Name(column)) + "):" + expected());
     }
-    if (comma) std::replace(text.begin(), text.end(), ',', '.');
-    const std::optional<double> value = ParseReal(text);
+    std::optional<double> value;
+    if (comma && written.find(',') != std::string_view::npos) {
+      std::string text(written);
+      std::replace(text.begin(), text.end(), ',', '.');
+      value = ParseReal(text);
+    } else {
+      value = ParseReal(written);
+    }
     if (!value) {
       Fail(NetworkFault::kBadValue, column,
            "numero invalido " + Quoted(Field(column).text) + " em " + std::string(Name(column)) +
-               ":" + expected);
+               ":" + expected());
     }
     return *value;
   }
   // The value of column as written, for a message.
-  std::string Written(InputColumn column) const { return Excerpt(Trimmed(Field(column).text)); }
+  std::string WrittenText(InputColumn column) const { return Excerpt(Trimmed(Field(column).text)); }
   // A figure of the program's own (a bound) with the table's decimal mark.
   std::string Shown(std::string figure) const {
     if (network_.decimalComma) std::replace(figure.begin(), figure.end(), '.', ',');
@@ -152,25 +180,27 @@ class RowReader {
   // Refuses the value of column as outside its physical range: why, then the value as written.
   [[noreturn]] void OutOfRange(InputColumn column, const std::string& why) {
     Fail(NetworkFault::kOutOfRange, column,
-         why + " (" + std::string(Name(column)) + " = " + Written(column) + ")");
+         why + " (" + std::string(Name(column)) + " = " + WrittenText(column) + ")");
   }
   // Refuses the value of column as given in the likely unit instead of its own.
   [[noreturn]] void LikelyUnit(InputColumn column, const std::string& unit,
                                const std::string& why) {
     Fail(NetworkFault::kOutOfRange, column,
-         std::string(Name(column)) + " = " + Written(column) + " parece ser " + unit + ": " + why);
+         std::string(Name(column)) + " = " + WrittenText(column) + " parece ser " + unit + ": " +
+             why);
   }
   // A number within its physical range (possible says whether it is); refusal says the range.
-  double Within(InputColumn column, const std::string& missing, bool (*possible)(double),
-                const std::string& refusal) {
+  double Within(InputColumn column, std::string_view missing, bool (*possible)(double),
+                std::string_view refusal) {
     const double value = Number(column, missing);
-    if (!possible(value)) OutOfRange(column, refusal);
+    if (!possible(value)) OutOfRange(column, std::string(refusal));
     return value;
   }
   // A number above zero.
-  double Positive(InputColumn column, const std::string& missing, const std::string& what) {
-    return Within(
-        column, missing, [](double x) { return x > 0; }, what + " deve ser maior que zero");
+  double Positive(InputColumn column, std::string_view missing, std::string_view what) {
+    const double value = Number(column, missing);
+    if (!(value > 0)) OutOfRange(column, std::string(what) + " deve ser maior que zero");
+    return value;
   }
   // Refuses a length in metres longer than longest.
   [[noreturn]] void TooLong(InputColumn column, double longest, const std::string& what) {
@@ -188,7 +218,7 @@ class RowReader {
       }
       return;
     }
-    const std::string missing =
+    constexpr std::string_view missing =
         "valor vazio: a bacia do trecho precisa de area_m2, c, distancia_m e declividade_pct "
         "(todos vazios num trecho sem bacia)";
     CatchmentData data;
@@ -229,7 +259,7 @@ class RowReader {
     }
     // a number even where FAA leaves it unused, and never beyond the path it is measured along
     if (Given(kDesnivel) && !(Number(kDesnivel, missing) <= data.D)) {
-      OutOfRange(kDesnivel, "o desnivel H passa da distancia D = " + Written(kDistancia) +
+      OutOfRange(kDesnivel, "o desnivel H passa da distancia D = " + WrittenText(kDistancia) +
                                 " m ao longo da qual e medido");
     }
     reach_.catchment = data;
@@ -237,9 +267,8 @@ class RowReader {
 
   void ReadConduit() {
     using enum InputColumn;
-    const std::string missing = "valor vazio: o trecho precisa de " +
-                                std::string(Name(kComprimento)) + ", n, sistema e " +
-                                std::string(Name(kDeclividadeMm));
+    constexpr std::string_view missing =
+        "valor vazio: o trecho precisa de comprimento_m, n, sistema e declividade_m_m";
     reach_.L = Within(kComprimento, missing, ReachLengthIsPossible,
                       "o comprimento L do trecho deve ser maior que zero");
     if (!ReachLengthIsPlausible(reach_.L)) {
@@ -251,7 +280,7 @@ class RowReader {
                          " a " + Shown(FormatFixed(kRoughestN, 0, 3)) +
                          ", e o da tabela da opcao 3 de " + Shown("0.010 a 0.100"));
     }
-    const std::string letter = Trimmed(Field(kSistema).text);
+    const std::string_view letter = Trimmed(Field(kSistema).text);
     if (letter == "G" || letter == "g") {
       reach_.section = SectionKind::kCircularGallery;
     } else if (letter == "R" || letter == "r") {
@@ -339,8 +368,9 @@ class RowReader {
   }
 
  private:
-  Network& network_;
+  const Network& network_;
   NetworkReach& reach_;
+  std::span<const std::string> row_;
 };
 
 // The reaches in turn, each after those that flow into it (Kahn's order, the table's order
@@ -391,8 +421,7 @@ void OrderReaches(Network& network) {
     names += " -> " + Excerpt(network.reaches[s].name);
   }
   if (length > kNamed) names += " -> ...";
-  FailNetwork(NetworkFault::kCycle, network.file,
-              network.reaches[first].fields[static_cast<int>(InputColumn::kJusante)].place,
+  FailNetwork(NetworkFault::kCycle, network.file, network.PlaceOf(first, InputColumn::kJusante),
               length == 1 ? "ciclo: o trecho " + names + " corre para si mesmo"
                           : "ciclo: os " + std::to_string(length) + " trechos " + names +
                                 " correm uns para os outros");
@@ -400,53 +429,90 @@ void OrderReaches(Network& network) {
 
 }  // namespace
 
-Network ReadNetwork(const std::string& file, CsvTable table) {
+TextPlace Network::PlaceOf(int r, InputColumn column) const {
+  const int k = position[static_cast<int>(column)];
+  return PlaceIn(*this, reaches[static_cast<std::size_t>(r)].record,
+                 k >= 0 ? static_cast<std::size_t>(k) : 0);
+}
+
+Network ReadNetwork(const std::string& file, std::string text) {
   Network network;
   network.file = file;
-  network.separator = table.separator;
-  network.decimalComma = table.separator == ';';
-  const HeaderLayout layout = ReadHeader(file, table);
-  for (int c = 0; c < kInputColumnCount; ++c) network.hasColumn[c] = layout.position[c] >= 0;
-  if (table.rows.empty()) {
-    FailNetwork(NetworkFault::kUnreadable, file, {}, "a tabela nao tem nenhum trecho");
-  }
-  std::unordered_map<std::string, int> byName;
-  byName.reserve(table.rows.size());
-  network.reaches.reserve(table.rows.size());
-  for (std::vector<CsvField>& row : table.rows) {
-    CheckRowWidth(file, table, layout, row);
-    NetworkReach& reach = network.reaches.emplace_back();
-    for (int c = 0; c < kInputColumnCount; ++c) {
-      // a column the table leaves out reads as empty, at the row's start
-      reach.fields[c] = layout.position[c] >= 0 ? std::move(row[layout.position[c]])
-                                                : CsvField{"", row.front().place};
+  network.text = std::move(text);
+  const std::string_view table = network.Table();
+  network.separator = SeparatorOf(table);
+  network.decimalComma = network.separator == ';';
+  // Each record read as the parser gives it; the first fault is kept and raised once the whole
+  // text has parsed, so that a fault of the text itself comes first, wherever it is.
+  std::optional<NetworkError> fault;
+  std::optional<HeaderLayout> layout;
+  std::unordered_map<std::string_view, int> byName;
+  std::vector<std::string> downstream;  // the jusante of each reach, as written, trimmed
+  // one reach a line at most (LF, CR LF or CR): their names stay where they are while the map
+  // holds them
+  std::size_t lines = 1;
+  for (std::size_t k = 0; k < table.size(); ++k) {
+    if (table[k] == '\n' || (table[k] == '\r' && (k + 1 == table.size() || table[k + 1] != '\n'))) {
+      ++lines;
     }
-    std::vector<CsvField>().swap(row);
-    RowReader reader(network, reach);
+  }
+  network.reaches.reserve(lines);
+  const auto readRecord = [&](std::size_t record, std::span<const std::string> row) {
+    if (std::all_of(row.begin(), row.end(), [](const std::string& f) { return f.empty(); })) {
+      return;
+    }
+    if (!layout) {
+      network.header = record;
+      layout = ReadHeader(network, row);
+      for (int c = 0; c < kInputColumnCount; ++c) {
+        network.position[c] = layout->position[c];
+        network.hasColumn[c] = layout->position[c] >= 0;
+      }
+      return;
+    }
+    CheckRowWidth(network, *layout, record, row);
+    NetworkReach& reach = network.reaches.emplace_back();
+    const int r = static_cast<int>(network.reaches.size()) - 1;
+    reach.record = record;
+    RowReader reader(network, reach, row);
     reach.name = Trimmed(reader.Field(InputColumn::kTrecho).text);
     if (reach.name.empty()) {
       reader.Fail(NetworkFault::kBadValue, InputColumn::kTrecho, "falta o nome do trecho");
     }
-    const auto [known, added] =
-        byName.try_emplace(reach.name, static_cast<int>(network.reaches.size()) - 1);
+    const auto [known, added] = byName.try_emplace(reach.name, r);
     if (!added) {
       reader.Fail(NetworkFault::kDuplicateReach, InputColumn::kTrecho,
                   "trecho " + Quoted(reach.name) + " repetido: ja definido na linha " +
-                      std::to_string(network.reaches[known->second].fields[0].place.line));
+                      std::to_string(network.PlaceOf(known->second, InputColumn::kTrecho).line));
     }
     reader.ReadCatchment();
     reader.ReadConduit();
+    downstream.emplace_back(Trimmed(reader.Field(InputColumn::kJusante).text));
+  };
+  ReadCsvRecords(file, table, network.separator,
+                 [&](std::size_t record, std::span<const std::string> row) {
+                   if (fault) return;
+                   try {
+                     readRecord(record, row);
+                   } catch (const NetworkError& error) {
+                     fault = error;
+                   }
+                 });
+  if (fault) throw *fault;
+  if (!layout) FailNetwork(NetworkFault::kUnreadable, file, {}, "arquivo vazio: falta o cabecalho");
+  if (network.reaches.empty()) {
+    FailNetwork(NetworkFault::kUnreadable, file, {}, "a tabela nao tem nenhum trecho");
   }
-  for (NetworkReach& reach : network.reaches) {
-    const CsvField& field = reach.fields[static_cast<int>(InputColumn::kJusante)];
-    const std::string name = Trimmed(field.text);
+  for (std::size_t r = 0; r < network.reaches.size(); ++r) {
+    const std::string& name = downstream[r];
     if (name.empty()) continue;
     const auto found = byName.find(name);
     if (found == byName.end()) {
-      FailNetwork(NetworkFault::kUnknownDownstream, file, field.place,
+      FailNetwork(NetworkFault::kUnknownDownstream, file,
+                  network.PlaceOf(static_cast<int>(r), InputColumn::kJusante),
                   "jusante " + Quoted(name) + " nao e nenhum trecho da tabela");
     }
-    reach.downstream = found->second;
+    network.reaches[r].downstream = found->second;
   }
   OrderReaches(network);
   return network;

@@ -45,8 +45,7 @@ int RunNetwork(const std::string& file, std::ostream& out, std::ostream& err,
                const DesignCriteria& criteria, Memorial* record) {
   bool failsCheck = false;
   try {
-    const std::string text = ReadTableFile(file);
-    const Network network = ReadNetwork(file, ReadCsvTable(file, text));
+    const Network network = ReadNetwork(file, ReadTableFile(file));
     const RainfallConstants constants = ConstantsOfWorkingFolder();
     std::optional<std::string> catalogFile;
     const std::vector<double> catalog = LoadPipeCatalog(&catalogFile);
@@ -58,7 +57,7 @@ int RunNetwork(const std::string& file, std::ostream& out, std::ostream& err,
     // flushed, so that an output that fails (a pipe closed early, a full disk) loses no section;
     // then the table is written as it is formatted.
     if (record) {
-      record->CalculationRecorded(TableLines(text), [&](const SectionFrame& frame) {
+      record->CalculationRecorded(TableLines(network.text), [&](const SectionFrame& frame) {
         return NetworkSection(frame, network, sized, constants, {criteria, catalog, catalogFile});
       });
     }

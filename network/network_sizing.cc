@@ -30,11 +30,12 @@ class ReachSizer {
         criteria_(criteria),
         floorInSystem_(criteria.IsOn(Criterion::kMinimumTimeInSystem)),
         sized_(sized),
+        r_(r),
         reach_(network.reaches[r]),
         result_(sized[r]) {}
 
   [[noreturn]] void Fail(NetworkFault fault, InputColumn column, const std::string& message) {
-    FailNetwork(fault, network_.file, reach_.fields[static_cast<int>(column)].place,
+    FailNetwork(fault, network_.file, network_.PlaceOf(r_, column),
                 "trecho \"" + Excerpt(reach_.name) + "\": " + message);
   }
 
@@ -199,6 +200,7 @@ class ReachSizer {
   const DesignCriteria& criteria_;
   bool floorInSystem_;  // the 5 minutes floor the time at each reach's upstream end
   std::vector<SizedReach>& sized_;
+  int r_;
   const NetworkReach& reach_;
   SizedReach& result_;
 };

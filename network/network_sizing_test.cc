@@ -19,7 +19,7 @@ const std::string kHeader =
     "declividade_m_m,dimensao_m\n";
 
 Network NetworkOf(const std::string& rows) {
-  return ReadNetwork("t.csv", ReadCsvTable("t.csv", kHeader + rows));
+  return ReadNetwork("t.csv", std::string(kHeader + rows));
 }
 
 std::vector<std::string> NoChecks(const NetworkReach&, const ReachTrial&, double) { return {}; }

@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const RainfallConstants constants{60, -0.8, 0.2};
   const std::vector<double> catalog(std::begin(kStandardDiameters), std::end(kStandardDiameters));
   try {
-    const Network network = ReadNetwork("f.csv", ReadCsvTable("f.csv", text));
+    const Network network = ReadNetwork("f.csv", std::string(text));
     Check(network.order.size() == network.reaches.size());
     const std::vector<SizedReach> sized = SizeNetwork(
         network, constants, catalog, DefaultCriteria(), NetworkChecks(DefaultCriteria()));

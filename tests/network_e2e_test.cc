@@ -168,7 +168,7 @@ TEST(NetworkTable, EveryFigureIsWhatOptionsTwoAndThreePrint) {
   EXPECT_EQ(order, (std::vector<std::string>{"T1", "T2", "T3", "T4", "T5"}));
 
   // the contributions each reach receives, in full, as the program computes them
-  const Network network = ReadNetwork("rede.csv", ReadCsvTable("rede.csv", kLine));
+  const Network network = ReadNetwork("rede.csv", std::string(kLine));
   const std::vector<double> catalog(std::begin(kStandardDiameters), std::end(kStandardDiameters));
   const std::vector<SizedReach> sized = SizeNetwork(network, kConstants, catalog, DefaultCriteria(),
                                                     NetworkChecks(DefaultCriteria()));

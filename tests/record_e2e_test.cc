@@ -26,6 +26,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <functional>
+#include <map>
 #include <regex>
 #include <string>
 #include <vector>
@@ -270,6 +273,167 @@ TEST(CalculationRecord, AnEditedRecordIsCaughtAndTheFieldNamed) {
   }
 }
 
+// What the replay of a record finds after one change to it or to what lies beside it, each
+// record edit made with its end markers written again (so the marker alone does not tell), and
+// what it finds when the files a session ran under are gone from the folder: the recorded
+// criteria and catalog are used, so the record still replays equal.
+struct ReplayCase {
+  const char* what;
+  std::string answers;                                 // of the session recorded in memorial.md
+  std::vector<std::string> arguments;                  // besides --memorial memorial.md
+  std::map<std::string, std::string> before;           // files written before the session
+  std::function<std::string(std::string)> editRecord;  // nothing: the record as written
+  std::function<void(const ScratchFolder&)> editFolder;
+  int status;
+  std::string section;  // the start of the line that names it
+  std::string said;     // in that line
+};
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  const std::size_t at = text.find(from);
+  if (at == std::string::npos) return "(" + from + " não está no memorial)";
+  return text.replace(at, from.size(), to);
+}
+
+// The text of section number n, from its heading to its end marker's line end.
+std::string SectionOf(const std::string& record, int n) {
+  const std::size_t from = record.find("## Seção " + std::to_string(n) + " ");
+  const std::size_t marker = record.find("<!-- fim da seção " + std::to_string(n) + " ", from);
+  return record.substr(from, record.find('\n', marker) + 1 - from);
+}
+
+TEST(CalculationRecord, EachChangeToARecordOrItsFiguresIsNamedAndItsOwnFilesAreNotNeeded) {
+  const std::string rainfall = Sessions().back().answers;
+  const std::string catchments = Sessions().front().answers;
+  const auto remove = [](const std::string& name) {
+    return
+        [name](const ScratchFolder& folder) { std::remove((folder.Path() + "/" + name).c_str()); };
+  };
+  const std::string revisor = " Equação adotada pelo revisor: i = 99.9999";
+  const std::vector<ReplayCase> cases{
+      {"figure edited",
+       rainfall,
+       {},
+       {},
+       nullptr,
+       [](const ScratchFolder& folder) {
+         folder.Write("memorial-secao-1.svg",
+                      Replaced(folder.Read("memorial-secao-1.svg"), "i = 87.3748", "i = 99.9999"));
+       },
+       214,
+       "Seção 1 (Equação das chuvas",
+       "«figura memorial-secao-1.svg»: alterada (SHA-256"},
+      {"figure missing",
+       rainfall,
+       {},
+       {},
+       nullptr,
+       remove("memorial-secao-1.svg"),
+       214,
+       "Seção 1 (Equação das chuvas",
+       "«figura memorial-secao-1.svg»: não existe ao lado"},
+      {"text on the figure's line",
+       rainfall,
+       {},
+       {},
+       [&](std::string record) {
+         return Replaced(record, "(memorial-secao-1.svg)\n",
+                         "(memorial-secao-1.svg)" + revisor + "\n");
+       },
+       nullptr,
+       214,
+       "Seção 1 (Equação das chuvas",
+       "difere em linha «![Curva intensidade–duração]"},
+      {"text after a row's last bar",
+       catchments,
+       {},
+       {},
+       [&](std::string record) {
+         return Replaced(record, "| Vazão Q | 1722.482 | l/s |\n",
+                         "| Vazão Q | 1722.482 | l/s |" + revisor + "\n");
+       },
+       nullptr,
+       214,
+       "Seção 1 (Bacia",
+       "difere em linha «| Vazão Q | 1722.482 | l/s |" + revisor},
+      {"heading re-dated",
+       catchments,
+       {},
+       {},
+       [](std::string record) {
+         const std::string second = SectionOf(record, 2);
+         const std::string heading = second.substr(0, second.find('\n'));
+         const std::string redated = std::regex_replace(
+             heading, std::regex("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d [+-]\\d{4}"),
+             "2019-05-02 09:00:00 +0000");
+         return Replaced(record, heading, redated);
+       },
+       nullptr,
+       214,
+       "Seção 2 (Bacia",
+       "«título — hora»: 2019-05-02 09:00:00 +0000, antes"},
+      {"section removed",
+       catchments,
+       {},
+       {},
+       [](std::string record) { return Replaced(record, SectionOf(record, 1), ""); },
+       nullptr,
+       214,
+       "Seção 2 (Bacia",
+       "«título — número»: falta a seção 1 antes desta"},
+      {"section repeated",
+       catchments,
+       {},
+       {},
+       [](std::string record) { return record + SectionOf(record, 2); },
+       nullptr,
+       214,
+       "Seção 2 (Bacia",
+       "«título — número»: a seção 2 se repete"},
+      {"network sized with DIAMETROS.TXT, the file gone",
+       "",
+       {"--rede", "rede.csv"},
+       {{"rede.csv",
+         "trecho,jusante,area_m2,c,distancia_m,declividade_pct,desnivel_m,comprimento_m,n,"
+         "sistema,declividade_m_m,dimensao_m\nT1,,50000,0.9,200,1,,100,0.013,G,0.005,\n"},
+        {"abc", kKept},
+        {"DIAMETROS.TXT", "1.2\n0.45\n"}},  // T1 takes 1.2 m here, 1.0 m from the standard ones
+       nullptr,
+       remove("DIAMETROS.TXT"),
+       0,
+       "Seção 1 (Rede",
+       "igual"},
+      {"session under CRITERIOS.toml, the file gone",
+       catchments,
+       {},
+       {{"CRITERIOS.toml", "[bacia]\narea_maxima = 4\n"}},  // the first catchment fails it
+       nullptr,
+       remove("CRITERIOS.toml"),
+       0,
+       "Seção 1 (Bacia",
+       "igual"},
+  };
+  for (const ReplayCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchFolder folder;
+    for (const auto& [name, content] : c.before) folder.Write(name, content);
+    std::vector<std::string> arguments{"--memorial", "memorial.md"};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    const ProgramRun run = RunProgram(c.answers, folder, 60, {}, arguments);
+    ASSERT_TRUE(run.status == 0 || run.status == 10) << run.output;
+    if (c.editRecord)
+      folder.Write("memorial.md", Remarked(c.editRecord(folder.Read("memorial.md"))));
+    if (c.editFolder) c.editFolder(folder);
+    const ProgramRun replay = Replay(folder, "memorial.md");
+    EXPECT_EQ(replay.status, c.status) << replay.output;
+    const std::vector<std::string> lines = TextLines(replay.output);
+    const auto line = std::find_if(lines.begin(), lines.end(), [&c](const std::string& l) {
+      return l.starts_with(c.section) && l.find(c.said) != std::string::npos;
+    });
+    EXPECT_NE(line, lines.end()) << replay.output;
+  }
+}
+
 TEST(CalculationRecord, ASectionCutShortOrATableChangedIsSaid) {
   const std::string golden = SourceFile("tests/records/catchments.md");
   ScratchFolder folder;
@@ -482,6 +646,51 @@ TEST(CalculationRecord, InterleavedSessionsReplayEachByItsOwn) {
   const std::vector<std::string> lines = TextLines(replay.output);
   ASSERT_EQ(lines.size(), 3u) << replay.output;
   for (const std::string& line : lines) EXPECT_THAT(line, ::testing::EndsWith(": igual"));
+}
+
+// Sessions that run at the same time on one record take their turns at it: each section gets a
+// number of its own and its own figure, and the record replays equal. Six rainfall sessions at
+// once, then one that stays open across another's whole run.
+TEST(CalculationRecord, SessionsAtTheSameTimeGetDistinctNumbersAndFigures) {
+  ScratchFolder folder;
+  folder.Write("respostas", Sessions().back().answers);
+  const ProgramRun run =
+      RunProgram("", folder, 120,
+                 {"sh", "-c",
+                  "for k in 1 2 3 4 5 6; do \"$0\" \"$@\" <respostas >/dev/null 2>&1 & done; wait"},
+                 {"--memorial", "memorial.md"});
+  ASSERT_EQ(run.status, 0);
+  const Record record = ReadRecord(folder.Read("memorial.md"));
+  ASSERT_EQ(record.sessions.size(), 6u);
+  std::vector<int> numbers;
+  for (const RecordedSection& section : record.sections) numbers.push_back(section.number);
+  EXPECT_THAT(numbers, ::testing::ElementsAre(1, 2, 3, 4, 5, 6));
+  for (int k = 1; k <= 6; ++k) {
+    EXPECT_TRUE(folder.Exists("memorial-secao-" + std::to_string(k) + ".svg")) << k;
+  }
+  const ProgramRun replay = Replay(folder, "memorial.md");
+  EXPECT_EQ(replay.status, 0) << replay.output;
+
+  // A session whose first section is written, then another's whole run, then its second one.
+  ScratchFolder turns;
+  const std::string option1 =
+      MenuChoice(Option::kRainfallEquation) + "10\n" + kSeries + "D\n25\n\n";
+  turns.Write("primeira", option1);
+  turns.Write("segunda", option1 + Quit());
+  turns.Write("terceira", option1 + Quit());
+  const ProgramRun open = RunProgram(
+      "", turns, 120,
+      {"sh", "-c",
+       "(cat primeira; while [ ! -e memorial-secao-1.svg ]; do sleep 0.05; done; "
+       "\"$0\" \"$@\" <segunda >/dev/null 2>&1; cat terceira) | \"$0\" \"$@\" >/dev/null"},
+      {"--memorial", "memorial.md"});
+  ASSERT_EQ(open.status, 0);
+  const std::string text = turns.Read("memorial.md");
+  for (int k = 1; k <= 3; ++k) {
+    EXPECT_NE(text.find("## Seção " + std::to_string(k) + " "), std::string::npos) << k;
+    EXPECT_TRUE(turns.Exists("memorial-secao-" + std::to_string(k) + ".svg")) << k;
+  }
+  EXPECT_EQ(Replay(turns, "memorial.md").status, 0);
 }
 
 TEST(CalculationRecord, TheRecordGrowsAndIsNeverTruncated) {

@@ -89,6 +89,7 @@ bench:
 	$(BUILD)/bench/drenagem_bench
 	bench/session_bench.sh $(BUILD)/drenagem
 	bench/network_bench.sh $(BUILD)/drenagem
+	bench/record_bench.sh $(BUILD)/drenagem
 
 # Installs into PREFIX; uninstall removes what the latest install from build/ put there.
 install: build

@@ -150,7 +150,7 @@ void Memorial::CalculationRecorded(std::vector<std::string> inputLines,
 std::optional<Memorial> OpenMemorial(MemorialSetup setup, int& status) {
   int err = 0;
   // The sections go on from the number of the last already in the record.
-  std::optional<RecordFile> file = RecordFile::Open(setup.path, err);
+  std::optional<RecordFile> file = RecordFile::Open(setup.path, err, setup.durable);
   if (!file) {
     SayOnStandardError(RecordErrorLine(setup.path, "aberto", err));
     status = kExitRecordNotOpened;

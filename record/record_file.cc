@@ -137,7 +137,7 @@ std::optional<int> NumberAfter(std::string_view text, std::size_t at,
 
 }  // namespace
 
-std::optional<RecordFile> RecordFile::Open(const std::string& path, int& err) {
+std::optional<RecordFile> RecordFile::Open(const std::string& path, int& err, bool durable) {
   bool created = false;
   const int fd = OpenRecordFile(path, created, err);
   if (fd < 0) return std::nullopt;
@@ -148,7 +148,7 @@ std::optional<RecordFile> RecordFile::Open(const std::string& path, int& err) {
     return std::nullopt;
   }
   fcntl(fd, F_SETFL, O_APPEND);  // blocking again
-  if (created) FlushFolder(FolderOf(path));
+  if (created && durable) FlushFolder(FolderOf(path));
   return RecordFile(fd);
 }
 

@@ -22,7 +22,8 @@ class RecordFile {
   // The file at path for appending, created when missing (and its folder flushed then); nothing,
   // with errno or one of the refusals below, when it cannot be (a folder, no permission, a
   // read-only disk, not a regular file, another user's link). Never waits (a FIFO).
-  static std::optional<RecordFile> Open(const std::string& path, int& err);
+  // durable false: the new file's folder is not flushed (a scratch record).
+  static std::optional<RecordFile> Open(const std::string& path, int& err, bool durable = true);
   RecordFile(RecordFile&& other) noexcept;
   RecordFile& operator=(RecordFile&&) = delete;
   ~RecordFile();

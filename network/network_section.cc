@@ -44,7 +44,7 @@ std::string CatchmentTables(const Network& network, const std::vector<SizedReach
     const NetworkReach& reach = network.reaches[r];
     const std::optional<CatchmentFlow>& flow = sized[r].catchment;
     if (!reach.catchment || !flow) {
-      without += (without.empty() ? "" : ", ") + NameOf(reach.name);
+      without.append(without.empty() ? "" : ", ").append(NameOf(reach.name));
       continue;
     }
     const CatchmentData& c = *reach.catchment;
@@ -166,8 +166,9 @@ std::string CatalogBlock(const std::vector<double>& catalog,
     text += std::string(kStandardCatalog) + "\n\n";
   }
   text += "Diâmetros, do menor ao maior (m):";
-  for (std::size_t k = 0; k < catalog.size(); ++k)
-    text += (k == 0 ? " " : ", ") + AsTyped(catalog[k]);
+  for (std::size_t k = 0; k < catalog.size(); ++k) {
+    text.append(k == 0 ? " " : ", ").append(ExactDigits(catalog[k]));
+  }
   return text + ".\n\n";
 }
 

@@ -251,7 +251,7 @@ class RowReader {
                         "de 0.5 a 2.5 %) precisa do desnivel maximo H",
                         "o desnivel H");
       if (!(*data.H >= data.D * kFlattestCatchmentSlope / 100)) {
-        OutOfRange(kDesnivel, "o desnivel H ao longo da distancia D = " + Written(kDistancia) +
+        OutOfRange(kDesnivel, "o desnivel H ao longo da distancia D = " + WrittenText(kDistancia) +
                                   " m fica abaixo de " +
                                   Shown(FormatFixed(kFlattestCatchmentSlope, 0, 2)) +
                                   " % dela (1 cm em 100 m)");

@@ -44,7 +44,7 @@ std::string CatchmentTables(const Network& network, const std::vector<SizedReach
     const NetworkReach& reach = network.reaches[r];
     const std::optional<CatchmentFlow>& flow = sized[r].catchment;
     if (!reach.catchment || !flow) {
-      without += (without.empty() ? "" : ", ") + NameOf(reach.name);
+      without.append(without.empty() ? "" : ", ").append(NameOf(reach.name));
       continue;
     }
     const CatchmentData& c = *reach.catchment;
@@ -80,9 +80,9 @@ std::string FlowsTable(const Network& network, const std::vector<SizedReach>& si
   return text + "\n";
 }
 
-// Each reach's conduit: what was given and the trial adopted; a ditch's lining and a
-// trapezoid's side slope when the table has their columns.
-std::string ConduitTable(const Network& network, const std::vector<SizedReach>& sized) {
+// Each reach's conduit: what was given (a ditch's lining and a trapezoid's side slope when the
+// table has their columns), then the dimension given or chosen and the flow in it.
+std::string ConduitTables(const Network& network, const std::vector<SizedReach>& sized) {
   const bool linings = network.hasColumn[static_cast<int>(InputColumn::kRevestimento)];
   const bool slopes = network.hasColumn[static_cast<int>(InputColumn::kTalude)];
   std::vector<std::string> heading{"Trecho", "Seção"};
@@ -95,12 +95,15 @@ std::string ConduitTable(const Network& network, const std::vector<SizedReach>& 
     heading.push_back("Talude (H:V)");
     alignment.push_back("--:");
   }
-  for (const char* cell : {"L (m)", "n", "S (m/m)", "D ou b (m)", "Dimensão", "V (m/s)", "h (m)",
-                           "Enchimento (%)", "Htotal (m)"}) {
+  for (const char* cell : {"L (m)", "n", "S (m/m)"}) {
     heading.push_back(cell);
-    alignment.push_back(std::string_view(cell) == "Dimensão" ? "---" : "--:");
+    alignment.push_back("--:");
   }
-  std::string text = "### Condutos\n\n" + TableRow(heading) + TableRow(alignment);
+  std::string data = "### Condutos: dados\n\n" + TableRow(heading) + TableRow(alignment);
+  std::string flow = "### Condutos: dimensão e escoamento\n\n";
+  flow += TableRow(
+      {"Trecho", "D ou b (m)", "Dimensão", "V (m/s)", "h (m)", "Enchimento (%)", "Htotal (m)"});
+  flow += TableRow({"---", "--:", "---", "--:", "--:", "--:", "--:"});
   for (const int r : network.order) {
     const NetworkReach& reach = network.reaches[r];
     const ReachTrial& trial = sized[r].adopted;
@@ -110,16 +113,16 @@ std::string ConduitTable(const Network& network, const std::vector<SizedReach>& 
     if (slopes) {
       cells.push_back(trial.section == SectionKind::kTrapezoidalDitch ? AsTyped(reach.z) : "—");
     }
-    for (std::string cell :
-         {AsTyped(reach.L), AsTyped(reach.n), AsTyped(reach.S), Fixed(trial.dimension, 3),
-          std::string(reach.dimension ? "dada" : "escolhida do catálogo"), Fixed(trial.V, 6),
-          Fixed(trial.h, 3), gallery ? Fixed(trial.fill, 2) : std::string("—"),
-          gallery ? std::string("—") : Fixed(trial.Htotal, 3)}) {
+    for (std::string cell : {AsTyped(reach.L), AsTyped(reach.n), AsTyped(reach.S)}) {
       cells.push_back(std::move(cell));
     }
-    text += TableRow(cells);
+    data += TableRow(cells);
+    flow += TableRow({NameOf(reach.name), Fixed(trial.dimension, 3),
+                      reach.dimension ? "dada" : "escolhida do catálogo", Fixed(trial.V, 6),
+                      Fixed(trial.h, 3), gallery ? Fixed(trial.fill, 2) : std::string("—"),
+                      gallery ? std::string("—") : Fixed(trial.Htotal, 3)});
   }
-  return text + "\n";
+  return data + "\n" + flow + "\n";
 }
 
 // Each reach's design checks, with value, limit and origin, as the sized table's last column
@@ -166,8 +169,9 @@ std::string CatalogBlock(const std::vector<double>& catalog,
     text += std::string(kStandardCatalog) + "\n\n";
   }
   text += "Diâmetros, do menor ao maior (m):";
-  for (std::size_t k = 0; k < catalog.size(); ++k)
-    text += (k == 0 ? " " : ", ") + AsTyped(catalog[k]);
+  for (std::size_t k = 0; k < catalog.size(); ++k) {
+    text.append(k == 0 ? " " : ", ").append(ExactDigits(catalog[k]));
+  }
   return text + ".\n\n";
 }
 
@@ -181,12 +185,14 @@ constexpr const char* kLegend =
     "- Contribuição crítica: a de maior tempo entre a bacia do trecho e os trechos que deságuam "
     "nele; Ti no início é o seu tempo, I da crítica a sua intensidade, e Q de projeto a vazão de "
     "ajuste de todas as contribuições.\n"
-    "- Te: o tempo de escoamento ao longo do trecho, L / (60 V); tc = Ti no início + Te, o tempo "
-    "de concentração no fim do trecho; i no fim: a intensidade da chuva para tc.\n"
+    "- Te: o tempo de escoamento ao longo do trecho, L / (60 V); tc: o tempo de concentração no "
+    "fim do trecho, Ti no início + Te (com o mínimo no tempo do sistema, o tempo do sistema no "
+    "início, sem o mínimo, + Te); i no fim: a intensidade da chuva para tc.\n"
     "- L, n, S (m/m): o comprimento do trecho, o coeficiente de Manning e a declividade do "
     "conduto; D ou b: o diâmetro da galeria ou a base da vala, dada na tabela ou escolhida do "
-    "catálogo (o menor que não é menor que o diâmetro mínimo nem que as galerias de montante, ou "
-    "o seguinte, se esse não leva a vazão com superfície livre).\n"
+    "catálogo (o menor que não é menor que o diâmetro mínimo nem que as galerias de montante e "
+    "que atende às regras das galerias automáticas acima; se nenhum atende, o menor que leva a "
+    "vazão com superfície livre).\n"
     "- V, h: a velocidade e a lâmina d'água da tentativa adotada; Enchimento: h / D da galeria; "
     "Htotal: a altura da vala para um enchimento de no máximo 90 %.\n"
     "- Revestimento, Talude (H:V): o revestimento da vala, cuja velocidade máxima vale no lugar "
@@ -207,7 +213,7 @@ std::string NetworkSection(const SectionFrame& frame, const Network& network,
   text += SizingRules(sources.criteria);
   text += CatchmentTables(network, sized);
   text += FlowsTable(network, sized);
-  text += ConduitTable(network, sized);
+  text += ConduitTables(network, sized);
   text += ChecksOfReaches(network, sized, sources.criteria);
   bool chosen = false;
   for (const NetworkReach& reach : network.reaches) chosen = chosen || !reach.dimension;

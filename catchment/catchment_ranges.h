@@ -11,8 +11,8 @@
 //
 //   CatchmentAreaIsPlausible      0 < area <= kLargestCatchmentArea (m2)
 //   RunoffPathIsPlausible         0 < D <= kLongestRunoffPath (m)
-//   CatchmentSlopeIsPlausible     0 < S <= kSteepestCatchmentSlope (%)
-//   LevelDifferenceIsPlausible    0 < H <= D (m)
+//   CatchmentSlopeIsPlausible     kFlattestCatchmentSlope <= S <= kSteepestCatchmentSlope (%)
+//   LevelDifferenceIsPlausible    D * kFlattestCatchmentSlope / 100 <= H <= D (m)
 #pragma once
 
 // The runoff coefficient C: the fraction of the rain that runs off, from 0 (all soaks in) to 1
@@ -35,8 +35,15 @@ inline bool RunoffPathIsPlausible(double D) { return D > 0 && D <= kLongestRunof
 
 // 100 % is a slope of 45 degrees: steeper ground is a wall, not a catchment.
 inline constexpr double kSteepestCatchmentSlope = 100;  // %
-inline bool CatchmentSlopeIsPlausible(double S) { return S > 0 && S <= kSteepestCatchmentSlope; }
+// 0.01 % (1 cm in 100 m): flatter than ground can be graded; below it the entry time runs to
+// hundreds of digits (1e-300).
+inline constexpr double kFlattestCatchmentSlope = 0.01;  // %
+inline bool CatchmentSlopeIsPlausible(double S) {
+  return S >= kFlattestCatchmentSlope && S <= kSteepestCatchmentSlope;
+}
 
 // The largest difference of level along the runoff path, m: it cannot exceed the length D of
-// the path it is measured along (a vertical drop).
-inline bool LevelDifferenceIsPlausible(double H, double D) { return H > 0 && H <= D; }
+// the path it is measured along (a vertical drop), nor be less than the flattest slope over it.
+inline bool LevelDifferenceIsPlausible(double H, double D) {
+  return H >= D * kFlattestCatchmentSlope / 100 && H <= D;
+}

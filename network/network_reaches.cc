@@ -236,6 +236,11 @@ class RowReader {
       TooLong(kDistancia, kLongestRunoffPath, "a distancia D");
     }
     data.S = Positive(kDeclividadePct, missing, "a declividade S da bacia");
+    if (data.S < kFlattestCatchmentSlope) {
+      OutOfRange(kDeclividadePct, "a declividade S da bacia e em % e fica abaixo de " +
+                                      Shown(FormatFixed(kFlattestCatchmentSlope, 0, 2)) +
+                                      " % (1 cm em 100 m)");
+    }
     if (!CatchmentSlopeIsPlausible(data.S)) {
       OutOfRange(kDeclividadePct, "a declividade S da bacia e em % e passa de " +
                                       FormatFixed(kSteepestCatchmentSlope, 0, 0) + " % (45 graus)");
@@ -245,6 +250,12 @@ class RowReader {
                         "falta desnivel_m: a formula da California (D acima de 245 m, ou S fora "
                         "de 0.5 a 2.5 %) precisa do desnivel maximo H",
                         "o desnivel H");
+      if (!(*data.H >= data.D * kFlattestCatchmentSlope / 100)) {
+        OutOfRange(kDesnivel, "o desnivel H ao longo da distancia D = " + WrittenText(kDistancia) +
+                                  " m fica abaixo de " +
+                                  Shown(FormatFixed(kFlattestCatchmentSlope, 0, 2)) +
+                                  " % dela (1 cm em 100 m)");
+      }
     }
     // a number even where FAA leaves it unused, and never beyond the path it is measured along
     if (Given(kDesnivel) && !(Number(kDesnivel, missing) <= data.D)) {
@@ -282,6 +293,10 @@ class RowReader {
                ": escreva G (galeria circular), R (vala retangular) ou T (vala trapezoidal)");
     }
     reach_.S = Positive(kDeclividadeMm, missing, "a declividade do trecho");
+    if (!ReachSlopeIsBuildable(reach_.S)) {
+      OutOfRange(kDeclividadeMm, "a declividade do trecho e em m/m, no minimo " +
+                                     Shown(FormatFixed(kFlattestReach, 0, 4)) + " (1 cm em 100 m)");
+    }
     if (!ReachSlopeIsPlausible(reach_.S)) {
       LikelyUnit(kDeclividadeMm, "%",
                  "a declividade do trecho e em m/m, no maximo " +
@@ -302,6 +317,14 @@ class RowReader {
             [](double b) { return b >= 0; },
             "a base menor da vala trapezoidal nao pode ser negativa");
         break;
+    }
+    if (reach_.dimension && reach_.section != SectionKind::kTrapezoidalDitch &&
+        !ConduitIsWideEnough(*reach_.dimension)) {
+      OutOfRange(kDimensao, std::string(reach_.section == SectionKind::kCircularGallery
+                                            ? "o diametro da galeria"
+                                            : "a base da vala retangular") +
+                                " e em metros, no minimo " +
+                                Shown(FormatFixed(kNarrowestConduit, 0, 2)) + " m (1 cm)");
     }
     if (reach_.dimension && !ConduitDimensionIsPlausible(*reach_.dimension)) {
       LikelyUnit(

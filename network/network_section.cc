@@ -44,7 +44,7 @@ std::string CatchmentTables(const Network& network, const std::vector<SizedReach
     const NetworkReach& reach = network.reaches[r];
     const std::optional<CatchmentFlow>& flow = sized[r].catchment;
     if (!reach.catchment || !flow) {
-      without += (without.empty() ? "" : ", ") + NameOf(reach.name);
+      without.append(without.empty() ? "" : ", ").append(NameOf(reach.name));
       continue;
     }
     const CatchmentData& c = *reach.catchment;
@@ -80,9 +80,9 @@ std::string FlowsTable(const Network& network, const std::vector<SizedReach>& si
   return text + "\n";
 }
 
-// Each reach's conduit: what was given and the trial adopted; a ditch's lining and a
-// trapezoid's side slope when the table has their columns.
-std::string ConduitTable(const Network& network, const std::vector<SizedReach>& sized) {
+// Each reach's conduit: what was given (a ditch's lining and a trapezoid's side slope when the
+// table has their columns), then the dimension given or chosen and the flow in it.
+std::string ConduitTables(const Network& network, const std::vector<SizedReach>& sized) {
   const bool linings = network.hasColumn[static_cast<int>(InputColumn::kRevestimento)];
   const bool slopes = network.hasColumn[static_cast<int>(InputColumn::kTalude)];
   std::vector<std::string> heading{"Trecho", "Seção"};
@@ -95,12 +95,15 @@ std::string ConduitTable(const Network& network, const std::vector<SizedReach>& 
     heading.push_back("Talude (H:V)");
     alignment.push_back("--:");
   }
-  for (const char* cell : {"L (m)", "n", "S (m/m)", "D ou b (m)", "Dimensão", "V (m/s)", "h (m)",
-                           "Enchimento (%)", "Htotal (m)"}) {
+  for (const char* cell : {"L (m)", "n", "S (m/m)"}) {
     heading.push_back(cell);
-    alignment.push_back(std::string_view(cell) == "Dimensão" ? "---" : "--:");
+    alignment.push_back("--:");
   }
-  std::string text = "### Condutos\n\n" + TableRow(heading) + TableRow(alignment);
+  std::string data = "### Condutos: dados\n\n" + TableRow(heading) + TableRow(alignment);
+  std::string flow = "### Condutos: dimensão e escoamento\n\n";
+  flow += TableRow(
+      {"Trecho", "D ou b (m)", "Dimensão", "V (m/s)", "h (m)", "Enchimento (%)", "Htotal (m)"});
+  flow += TableRow({"---", "--:", "---", "--:", "--:", "--:", "--:"});
   for (const int r : network.order) {
     const NetworkReach& reach = network.reaches[r];
     const ReachTrial& trial = sized[r].adopted;
@@ -110,16 +113,16 @@ std::string ConduitTable(const Network& network, const std::vector<SizedReach>& 
     if (slopes) {
       cells.push_back(trial.section == SectionKind::kTrapezoidalDitch ? AsTyped(reach.z) : "—");
     }
-    for (std::string cell :
-         {AsTyped(reach.L), AsTyped(reach.n), AsTyped(reach.S), Fixed(trial.dimension, 3),
-          std::string(reach.dimension ? "dada" : "escolhida do catálogo"), Fixed(trial.V, 6),
-          Fixed(trial.h, 3), gallery ? Fixed(trial.fill, 2) : std::string("—"),
-          gallery ? std::string("—") : Fixed(trial.Htotal, 3)}) {
+    for (std::string cell : {AsTyped(reach.L), AsTyped(reach.n), AsTyped(reach.S)}) {
       cells.push_back(std::move(cell));
     }
-    text += TableRow(cells);
+    data += TableRow(cells);
+    flow += TableRow({NameOf(reach.name), Fixed(trial.dimension, 3),
+                      reach.dimension ? "dada" : "escolhida do catálogo", Fixed(trial.V, 6),
+                      Fixed(trial.h, 3), gallery ? Fixed(trial.fill, 2) : std::string("—"),
+                      gallery ? std::string("—") : Fixed(trial.Htotal, 3)});
   }
-  return text + "\n";
+  return data + "\n" + flow + "\n";
 }
 
 // Each reach's design checks, with value, limit and origin, as the sized table's last column
@@ -166,8 +169,9 @@ std::string CatalogBlock(const std::vector<double>& catalog,
     text += std::string(kStandardCatalog) + "\n\n";
   }
   text += "Diâmetros, do menor ao maior (m):";
-  for (std::size_t k = 0; k < catalog.size(); ++k)
-    text += (k == 0 ? " " : ", ") + AsTyped(catalog[k]);
+  for (std::size_t k = 0; k < catalog.size(); ++k) {
+    text.append(k == 0 ? " " : ", ").append(ExactDigits(catalog[k]));
+  }
   return text + ".\n\n";
 }
 
@@ -207,7 +211,7 @@ std::string NetworkSection(const SectionFrame& frame, const Network& network,
   text += SizingRules(sources.criteria);
   text += CatchmentTables(network, sized);
   text += FlowsTable(network, sized);
-  text += ConduitTable(network, sized);
+  text += ConduitTables(network, sized);
   text += ChecksOfReaches(network, sized, sources.criteria);
   bool chosen = false;
   for (const NetworkReach& reach : network.reaches) chosen = chosen || !reach.dimension;

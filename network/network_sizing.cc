@@ -15,6 +15,9 @@
 
 namespace {
 
+// The least design flow a reach is sized for: below it the table writes 0.0000.
+constexpr double kLeastDesignFlow = 0.00005;  // m3/s
+
 // One reach's sizing, with the network around it.
 class ReachSizer {
  public:
@@ -101,13 +104,18 @@ class ReachSizer {
       Fail(NetworkFault::kNoResult, InputColumn::kTrecho,
            "a vazao de projeto sai da faixa dos numeros reais");
     }
-    // Every reach upstream carries a flow (it would have been refused), so no flow comes from
-    // the reach's own catchment alone: a conduit for nothing has no size.
-    if (!(result_.adjusted.Q > 0)) {
+    // A flow that the table writes as 0.0000 m3/s comes from a catchment too small or too dry
+    // (area or c of 1e-300): a conduit for nothing has no size, and its flow time would run
+    // to hundreds of digits.
+    if (!(result_.adjusted.Q >= kLeastDesignFlow)) {
       const bool dry = reach_.catchment && reach_.catchment->C == 0;
       Fail(NetworkFault::kOutOfRange, dry ? InputColumn::kC : InputColumn::kArea,
            std::string("a vazao de projeto seria zero: ") +
-               (dry ? "a bacia tem c = 0 (nada escoa)" : "a bacia e pequena demais") +
+               (dry ? std::string("a bacia tem c = 0 (nada escoa)")
+                : reach_.catchment
+                    ? "a bacia e pequena demais (Q = " + FormatFixed(result_.adjusted.Q, 0, 4) +
+                          " m3/s)"
+                    : "chega de montante Q = " + FormatFixed(result_.adjusted.Q, 0, 4) + " m3/s") +
                (upstream.empty() ? " e nenhum trecho chega a ele" : "") +
                "; um trecho sem vazao nao se dimensiona");
     }

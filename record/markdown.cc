@@ -4,6 +4,7 @@
 
 #include <utf8cpp/utf8.h>
 
+#include <charconv>
 #include <cmath>
 #include <iterator>
 
@@ -19,6 +20,13 @@ std::string AsTyped(double x, int leastDecimals) {
     if (ParseReal(text) == x) return text;
   }
   return Fixed(x, kMostDecimals);
+}
+
+std::string ExactDigits(double x) {
+  if (!std::isfinite(x)) return "—";
+  char text[1100];  // the longest fixed form of a double: 309 digits, or 1074 decimals
+  const auto [end, failed] = std::to_chars(text, text + sizeof text, x, std::chars_format::fixed);
+  return failed == std::errc() ? std::string(text, end) : Fixed(x, 10);
 }
 
 std::string TableRow(std::initializer_list<std::string_view> cells) {

@@ -4,6 +4,7 @@
 //
 //   Fixed          a real with d decimals, no padding (a dash when it is not finite)
 //   AsTyped        the fewest decimals (up to 10, at least leastDecimals) that give the real back
+//   ExactDigits    the fewest decimals that give the real back, however many
 //   TableRow       "| a | b | c |" and a line end
 //   CodeSpan       text between backticks, safe inside a table cell
 //   FencedBlock    lines between fences that none of them can close
@@ -20,6 +21,7 @@
 
 std::string Fixed(double x, int d);
 std::string AsTyped(double x, int leastDecimals = 0);
+std::string ExactDigits(double x);
 std::string TableRow(std::initializer_list<std::string_view> cells);
 std::string TableRow(const std::vector<std::string>& cells);
 std::string CodeSpan(std::string_view text);

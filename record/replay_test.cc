@@ -89,3 +89,69 @@ TEST(RecordReader, BlocksThatNeverCloseAreCutAtTheNextHeading) {
 }
 
 }  // namespace
+
+namespace {
+
+RecordedSection Numbered(int number, int endNumber) {
+  RecordedSection section;
+  section.number = number;
+  section.endNumber = endNumber;
+  section.complete = true;
+  return section;
+}
+
+// The numbers of a record's sections in its order, and what each one's fault is.
+TEST(ReplayComparison, GapsRepeatsReorderingAndAStrayMarkerAreNamed) {
+  NumberingChecker numbers;
+  const struct {
+    int number, endNumber;
+    const char* fault;  // nullptr: none
+  } sequence[] = {
+      {1, 1, nullptr},
+      {2, 2, nullptr},
+      {4, 4, "«título — número»: falta a seção 3 antes desta"},
+      {4, 4, "«título — número»: a seção 4 se repete"},
+      {3, 3, "«título — número»: a seção 3 vem depois da 4, fora de ordem"},
+      {8, 8, "«título — número»: faltam as seções 5 a 7 antes desta"},
+      {9, 7, "«título — número»: 9, mas a marca de fim é da seção 7"},
+  };
+  for (const auto& s : sequence) {
+    const std::optional<std::string> fault = numbers.Next(Numbered(s.number, s.endNumber));
+    if (s.fault == nullptr) {
+      EXPECT_FALSE(fault) << s.number << ": " << *fault;
+    } else {
+      EXPECT_EQ(fault, s.fault) << s.number;
+    }
+  }
+}
+
+TEST(ReplayComparison, TimesAreInstantsWithTheirOffset) {
+  // 1970-01-01 00:00:00 UTC is 0; by hand: 2026-12-24 is 20811 days after it.
+  EXPECT_EQ(SecondsOf("1970-01-01 00:00:00 +0000"), 0);
+  EXPECT_EQ(SecondsOf("2026-12-24 10:00:00 +0000"), 20811LL * 86400 + 36000);
+  EXPECT_EQ(SecondsOf("2026-12-24 07:00:00 -0300"), SecondsOf("2026-12-24 10:00:00 +0000"));
+  for (const char* malformed : {"AAAA-MM-DD hh:mm:ss +0000", "2026-13-01 10:00:00 +0000",
+                                "2026-12-24 10:00:00", "2026-12-24T10:00:00 +0000"}) {
+    EXPECT_FALSE(SecondsOf(malformed)) << malformed;
+  }
+}
+
+TEST(ReplayComparison, TextAfterARowsLastBarIsADifferenceOfItsLine) {
+  EXPECT_EQ(FirstDifference(kSection, With("| l/s |\n", "| l/s | revisto\n")),
+            "linha «| Vazão Q | 1722.482 | l/s |» registrada, «| Vazão Q | 1722.482 | l/s | "
+            "revisto» refeita");
+  EXPECT_TRUE(FirstDifference(kSection, With("](m-secao-4.svg)", "](m-secao-4.svg) nota")));
+}
+
+// The origins of the limits of the criteria file the replay wrote, one a line, named again as
+// the record names them; a line beyond them, or another file's, is left alone.
+TEST(ReplayComparison, OriginsOfTheRecordedCriteriaAreNamedAsRecorded) {
+  const std::vector<std::string> origins{"padrão do programa", "`CRITERIOS.toml`, linha 3"};
+  EXPECT_EQ(RelabelOrigins("| a | `r.toml`, linha 2 | b |\n| `r.toml`, linha 1 |\n"
+                           "| `r.toml`, linha 12 | `x.toml`, linha 1 |",
+                           "r.toml", origins),
+            "| a | `CRITERIOS.toml`, linha 3 | b |\n| padrão do programa |\n"
+            "| `r.toml`, linha 12 | `x.toml`, linha 1 |");
+}
+
+}  // namespace

@@ -151,7 +151,8 @@ TEST(NetworkCriteria, EachDitchIsJudgedByTheVelocityOfItsLining) {
   const NetworkRun recorded = RunWithCriteria(table, "", true);
   EXPECT_THAT(recorded.record, HasSubstr("| Revestimento | Talude (H:V) |"));
   EXPECT_THAT(recorded.record,
-              HasSubstr("| `grama_media_erosivel` | 3 | 150 | 0.03 | 0.01 | 0.500 |"));
+              HasSubstr("| `VG` | vala trapezoidal | `grama_media_erosivel` | 3 | 150 |"));
+  EXPECT_THAT(recorded.record, HasSubstr("| `VG` | 0.500 | dada |"));
 }
 
 // A line of three galleries whose catchments enter in 2.315, 2.005 and 2.588 min by the FAA

@@ -338,6 +338,24 @@ TEST(NetworkTable, ValuesThatCannotBeMeantAreRefusedWithTheLikelyMistake) {
       {"T1,,50000,0,200,1,,100,0.013,G,0.005,\n",
        "rede.csv:2:11: trecho \"T1\": a vazao de projeto seria zero: a bacia tem c = 0 (nada "
        "escoa) e nenhum trecho chega a ele; um trecho sem vazao nao se dimensiona"},
+      // below the flattest slope, the narrowest conduit and the least flow, the figures would
+      // run to hundreds of digits
+      {"T1,,50000,1e-300,200,1,,100,0.013,G,0.005,\n",
+       "rede.csv:2:5: trecho \"T1\": a vazao de projeto seria zero: a bacia e pequena demais (Q = "
+       "0.0000 m3/s) e nenhum trecho chega a ele; um trecho sem vazao nao se dimensiona"},
+      {"T1,,50000,0.9,200,1e-300,1e-300,100,0.013,G,0.005,\n",
+       "rede.csv:2:19: a declividade S da bacia e em % e fica abaixo de 0.01 % (1 cm em 100 m) "
+       "(declividade_pct = 1e-300)"},
+      {"T1,,50000,0.9,300,1,1e-300,100,0.013,G,0.005,\n",
+       "rede.csv:2:21: o desnivel H ao longo da distancia D = 300 m fica abaixo de 0.01 % dela (1 "
+       "cm em 100 m) (desnivel_m = 1e-300)"},
+      {"T1,,50000,0.9,200,1,,100,0.013,R,1e-300,0.8\n",
+       "rede.csv:2:34: a declividade do trecho e em m/m, no minimo 0.0001 (1 cm em 100 m) "
+       "(declividade_m_m = 1e-300)"},
+      {"T1,,50000,0.9,200,1,,100,0.013,R,0.005,1e-300\n",
+       "rede.csv:2:40: a base da vala retangular e em metros, no minimo 0.01 m (1 cm) (dimensao_m "
+       "= "
+       "1e-300)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
@@ -346,10 +364,11 @@ TEST(NetworkTable, ValuesThatCannotBeMeantAreRefusedWithTheLikelyMistake) {
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, c.line + "\n");
   }
-  // a value at each bound is sized (and its checks fail: 99 km2, 7.25 m/s)
+  // a value at each bound is sized (and its checks fail: 99 km2, 7.25 m/s, 0.16 m/s)
   const NetworkRun near =
       RunNetworkTable(kHeader + "T1,,99000000,0.9,10000,100,10000,10000,0.2,R,0.3,10\n" +
-                      "T2,T1,50000,0.9,200,1,200,100,0.005,G,0.005,\n");
+                      "T2,T1,50000,0.9,200,1,200,100,0.005,G,0.005,\n" +
+                      "T3,,4,0.9,300,0.01,0.03,100,0.013,R,0.0001,0.01\n");
   EXPECT_EQ(near.status, 10) << near.err;
   EXPECT_EQ(near.err, "");
 }

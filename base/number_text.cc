@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "base/decimal_digits.h"
 #include "base/program_stop.h"
@@ -33,15 +34,11 @@ int HexValue(char c) {
 std::optional<double> ParseReal(std::string_view text) {
   std::size_t i = 0;
   const std::size_t n = text.size();
-  // the text as strtod reads it: digits on both sides of the point, "+" left out
-  std::string normal;
-  if (i < n && (text[i] == '+' || text[i] == '-')) {
-    if (text[i] == '-') normal += '-';
-    ++i;
-  }
+  const bool negative = i < n && text[i] == '-';
+  if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
   const std::size_t intStart = i;
   while (i < n && IsDigit(text[i])) ++i;
-  std::string_view intDigits = text.substr(intStart, i - intStart);
+  const std::string_view intDigits = text.substr(intStart, i - intStart);
   bool point = false;
   std::string_view fracDigits;
   if (i < n && text[i] == '.') {
@@ -51,28 +48,35 @@ std::optional<double> ParseReal(std::string_view text) {
     fracDigits = text.substr(fracStart, i - fracStart);
   }
   if (intDigits.empty() && !point) return std::nullopt;  // empty, sign alone, "E5"
+  std::string_view exponent;                             // "e", its sign and digits
+  if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+    const std::size_t expStart = i++;
+    if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+    const std::size_t digitsStart = i;
+    while (i < n && IsDigit(text[i])) ++i;
+    if (i == digitsStart) return std::nullopt;
+    exponent = text.substr(expStart, i - expStart);
+  }
+  if (i != n) return std::nullopt;
+  // std::from_chars rounds as strtod does (to nearest), on the text itself when it has no "+"
+  // and digits on both sides of its point
+  double value = 0;
+  if (!text.starts_with('+') && !intDigits.empty() && (!point || !fracDigits.empty())) {
+    const std::from_chars_result read = std::from_chars(text.data(), text.data() + n, value);
+    if (read.ec == std::errc() && read.ptr == text.data() + n) {
+      if (std::isinf(value)) return std::nullopt;
+      return value;
+    }
+  }
+  // otherwise, and beyond the range of from_chars, strtod on the text with digits on both
+  // sides of its point, which says what the value is (an infinity, or zero and the subnormals)
+  std::string normal = negative ? "-" : "";
   normal += intDigits.empty() ? std::string_view("0") : intDigits;
   normal += '.';
   normal += fracDigits.empty() ? std::string_view("0") : fracDigits;
-  if (i < n && (text[i] == 'e' || text[i] == 'E')) {
-    normal += 'e';
-    ++i;
-    if (i < n && (text[i] == '+' || text[i] == '-')) normal += text[i++];
-    const std::size_t expStart = i;
-    while (i < n && IsDigit(text[i])) ++i;
-    if (i == expStart) return std::nullopt;
-    normal += text.substr(expStart, i - expStart);
-  }
-  if (i != n) return std::nullopt;
-  // std::from_chars rounds as strtod does (to nearest); beyond its range strtod says what the
-  // value is (an infinity, or zero and the subnormals)
-  double value = 0;
-  const std::from_chars_result read =
-      std::from_chars(normal.data(), normal.data() + normal.size(), value);
-  if (read.ec != std::errc() || read.ptr != normal.data() + normal.size()) {
-    errno = 0;
-    value = std::strtod(normal.c_str(), nullptr);
-  }
+  normal += exponent;
+  errno = 0;
+  value = std::strtod(normal.c_str(), nullptr);
   if (std::isinf(value)) return std::nullopt;  // beyond the range of the real type
   return value;
 }
@@ -128,17 +132,24 @@ void AppendFixed(std::string& out, double x, int w, int d) {
   const int units = std::max(written + zeros, d + 1);
   const int body = units + (x < 0) + (d > 0);
   const int blanks = std::max(w - body, 0);
-  const std::size_t start = out.size();
-  out.resize(start + static_cast<std::size_t>(blanks + body), '0');
-  char* to = out.data() + start;
-  for (int k = 0; k < blanks; ++k) *to++ = ' ';
-  if (x < 0) *to++ = '-';
-  // the unit digits: zeros in front, the digits, zeros after; the point before the last d
-  const int leading = units - written - zeros;
-  const int point = units - d;
-  for (int k = 0; k < units; ++k) {
-    if (k == point && d > 0) *to++ = '.';
-    *to++ = k >= leading && k < leading + written ? digits[k - leading] : '0';
+  // the unit digits: zeros in front, the digits, zeros after (a huge x has hundreds)
+  char small[64];
+  std::string large;
+  char* unitDigits = small;
+  if (units > static_cast<int>(sizeof small)) {
+    large.assign(static_cast<std::size_t>(units), '0');
+    unitDigits = large.data();
+  } else {
+    std::memset(small, '0', static_cast<std::size_t>(units));
+  }
+  std::memcpy(unitDigits + (units - written - zeros), digits, static_cast<std::size_t>(written));
+  // the text: the blanks, the sign, the integer digits, the point and the last d of them
+  out.append(static_cast<std::size_t>(blanks), ' ');
+  if (x < 0) out += '-';
+  out.append(unitDigits, static_cast<std::size_t>(units - d));
+  if (d > 0) {
+    out += '.';
+    out.append(unitDigits + (units - d), static_cast<std::size_t>(d));
   }
 }
 

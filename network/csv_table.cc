@@ -179,10 +179,47 @@ bool IsUtf8(std::string_view text) {
 
 // What the parser's callbacks hand on: each record's fields as texts.
 struct RecordSink {
-  const std::function<void(std::size_t, std::span<const std::string>)>* each = nullptr;
+  const CsvRecordHandler* each = nullptr;
   std::vector<std::string> fields;
   std::size_t used = 0;  // fields of the record under way (the strings kept for their memory)
   std::size_t record = 0;
+  // A text without quotes has its records on lines of their own: where the next one starts.
+  std::string_view text;
+  char separator = ',';
+  bool lines = false;
+  std::size_t cursor = 0;
+
+  // The line of the record just ended, when the text has no quotes: the next line that is not
+  // empty, if its separators agree with the record's fields.
+  CsvSpan Line() {
+    if (!lines) return {};
+    const std::size_t n = text.size();
+    while (cursor < n && (text[cursor] == '\r' || text[cursor] == '\n')) ++cursor;
+    const std::size_t begin = cursor;
+    // each field between separators, with the blanks and tabs around it that the parser
+    // leaves out of a field without quotes
+    const auto blanks = [&] {
+      while (cursor < n && (text[cursor] == ' ' || text[cursor] == '\t')) ++cursor;
+    };
+    for (std::size_t k = 0; k < used && lines; ++k) {
+      const std::string& field = fields[k];
+      blanks();
+      lines = text.compare(cursor, field.size(), field) == 0;
+      cursor += field.size();
+      blanks();
+      if (k + 1 < used) {
+        lines = lines && cursor < n && text[cursor] == separator;
+        ++cursor;
+      } else {
+        lines = lines && (cursor == n || text[cursor] == '\r' || text[cursor] == '\n');
+      }
+    }
+    if (!lines || used == 0 || cursor == begin) {
+      lines = false;  // not as expected: no more lines
+      return {};
+    }
+    return {begin, cursor};
+  }
 };
 
 void OnRecordField(void* data, std::size_t length, void* sink) {
@@ -193,15 +230,15 @@ void OnRecordField(void* data, std::size_t length, void* sink) {
 
 void OnRecordEnd(int, void* sink) {
   RecordSink& to = *static_cast<RecordSink*>(sink);
-  (*to.each)(to.record++, std::span<const std::string>(to.fields.data(), to.used));
+  const CsvSpan line = to.Line();
+  (*to.each)(to.record++, std::span<const std::string>(to.fields.data(), to.used), line);
   to.used = 0;
 }
 
 }  // namespace
 
-void ReadCsvRecords(
-    const std::string& file, std::string_view text, char separator,
-    const std::function<void(std::size_t record, std::span<const std::string> fields)>& each) {
+void ReadCsvRecords(const std::string& file, std::string_view text, char separator,
+                    const CsvRecordHandler& each) {
   const auto located = [&] {  // the place of the fault, found by the reader that counts them
     PlacedRecords(file, text, separator, {});
     FailNetwork(NetworkFault::kUnreadable, file, {}, "o arquivo nao e uma tabela CSV");
@@ -213,6 +250,9 @@ void ReadCsvRecords(
   csv_set_delim(&parser, static_cast<unsigned char>(separator));
   RecordSink sink;
   sink.each = &each;
+  sink.text = text;
+  sink.separator = separator;
+  sink.lines = text.find('"') == std::string_view::npos;
   if (csv_parse(&parser, text.data(), text.size(), OnRecordField, OnRecordEnd, &sink) !=
       text.size()) {
     if (csv_error(&parser) == CSV_ENOMEM || csv_error(&parser) == CSV_ETOOBIG) {

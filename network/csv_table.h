@@ -46,13 +46,22 @@ std::string_view TableText(std::string_view text);
 // quotes, "," otherwise.
 char SeparatorOf(std::string_view text);
 
-// Calls each(record, fields) for every record of a table's text (TableText) in turn, the
-// records of empty fields too, numbered from 0; fields last until the next record. The
-// whole text goes to the parser at once and no place is counted: where the text is not UTF-8
-// or not a CSV table, ReadCsvTable finds the place and raises the same error it raises.
-void ReadCsvRecords(
-    const std::string& file, std::string_view text, char separator,
-    const std::function<void(std::size_t record, std::span<const std::string> fields)>& each);
+// Where a record stands in the text, as offsets: [begin, end), the line it is; begin == end
+// when that is not known.
+struct CsvSpan {
+  std::size_t begin = 0, end = 0;
+  bool Known() const { return end > begin; }
+};
+
+// Calls each(record, fields, line) for every record of a table's text (TableText) in turn, the
+// records of empty fields too, numbered from 0; fields last until the next record. line is the
+// record's line in a text without quotes (unknown otherwise). The whole text goes to the
+// parser at once and no place is counted: where the text is not UTF-8 or not a CSV table,
+// ReadCsvTable finds the place and raises the same error it raises.
+using CsvRecordHandler =
+    std::function<void(std::size_t record, std::span<const std::string> fields, CsvSpan line)>;
+void ReadCsvRecords(const std::string& file, std::string_view text, char separator,
+                    const CsvRecordHandler& each);
 
 // Where field field of record record (as ReadCsvRecords numbers them) starts in a table's text
 // (TableText), as ReadCsvTable places it; the place of the text's end beyond its last record.

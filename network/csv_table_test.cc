@@ -82,3 +82,32 @@ TEST(CsvTable, FieldsWrittenBackAreQuotedOnlyWhenTheyMustBe) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each record's fields and its line, as ReadCsvRecords gives them.
+std::vector<std::string> Records(std::string_view text) {
+  std::vector<std::string> records;
+  ReadCsvRecords("t.csv", text, ',',
+                 [&](std::size_t record, std::span<const std::string> fields, CsvSpan line) {
+                   std::string described = std::to_string(record) + ":";
+                   for (const std::string& field : fields) described += "[" + field + "]";
+                   if (line.Known()) {
+                     described += " " + std::string(text.substr(line.begin, line.end - line.begin));
+                   }
+                   records.push_back(described);
+                 });
+  return records;
+}
+
+// By hand: without quotes each record is a line of its own, the blanks and tabs around a field
+// left out of it, CR LF, LF or CR ending it, empty lines passed over; with a quote anywhere no
+// record has a line.
+TEST(CsvRecords, ARecordOfATextWithoutQuotesKnowsItsLine) {
+  EXPECT_EQ(
+      Records("a,b\r\n 1 ,\t2\n\n3,4\r5,"),
+      (std::vector<std::string>{"0:[a][b] a,b", "1:[1][2]  1 ,\t2", "2:[3][4] 3,4", "3:[5][] 5,"}));
+  EXPECT_EQ(Records("a,b\n\"1\",2\n"), (std::vector<std::string>{"0:[a][b]", "1:[1][2]"}));
+}
+
+}  // namespace

@@ -10,6 +10,13 @@ namespace {
 
 constexpr const char* kLineEnd = "\r\n";
 
+// A field of a line without quotes as the reader gives it: without the blanks and tabs around it.
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
+
 // The table's rows, field by field, each written out whole.
 class RowWriter {
  public:
@@ -28,6 +35,11 @@ class RowWriter {
     if (network_.decimalComma) std::replace(text_.begin() + start, text_.end(), '.', ',');
   }
   void Empty() { Next(); }
+  // Fields already as the table writes them, separators included.
+  void Raw(std::string_view fields) {
+    Next();
+    text_ += fields;
+  }
   // A row ends; the rows go out some tens of kilobytes at a time.
   void End() {
     text_ += kLineEnd;
@@ -70,21 +82,49 @@ void WriteNetworkTable(const Network& network, const std::vector<SizedReach>& si
   }
   for (std::string_view name : kOutputColumns) row.Text(name);
   row.End();
-  // the rows of the table read again, in its order, each with the figures of its reach
-  std::size_t r = 0;
-  ReadCsvRecords(network.file, network.Table(), network.separator,
-                 [&](std::size_t record, std::span<const std::string> fields) {
-                   if (record <= network.header || r == network.reaches.size() ||
-                       network.reaches[r].record != record) {
-                     return;  // the header, a row of empty fields, or what comes before them
-                   }
-                   for (int c = 0; c < kInputColumnCount; ++c) {
-                     if (network.hasColumn[c]) {
-                       row.Text(fields[static_cast<std::size_t>(network.position[c])]);
+  // Each row's input columns from its line, where the table has no quotes; otherwise from the
+  // rows of the table read again, in its order.
+  const std::string_view table = network.Table();
+  const bool lines = std::all_of(network.reaches.begin(), network.reaches.end(),
+                                 [](const NetworkReach& reach) { return reach.line.Known(); });
+  if (lines) {
+    std::vector<std::string_view> fields;
+    for (std::size_t r = 0; r < network.reaches.size(); ++r) {
+      const CsvSpan line = network.reaches[r].line;
+      const std::string_view text = table.substr(line.begin, line.end - line.begin);
+      if (network.rowsAsWritten && text.find_first_of(" \t") == std::string_view::npos) {
+        row.Raw(text);
+      } else {
+        // the fields as the reader found them: the pieces between separators, without blanks
+        fields.clear();
+        for (std::size_t from = 0;;) {
+          const std::size_t to = std::min(text.find(network.separator, from), text.size());
+          fields.push_back(Trimmed(text.substr(from, to - from)));
+          if (to == text.size()) break;
+          from = to + 1;
+        }
+        for (int c = 0; c < kInputColumnCount; ++c) {
+          if (network.hasColumn[c]) row.Text(fields[static_cast<std::size_t>(network.position[c])]);
+        }
+      }
+      WriteFigures(network, sized[r], row);
+    }
+  } else {
+    std::size_t r = 0;
+    ReadCsvRecords(network.file, table, network.separator,
+                   [&](std::size_t record, std::span<const std::string> fields, CsvSpan) {
+                     if (record <= network.header || r == network.reaches.size() ||
+                         network.reaches[r].record != record) {
+                       return;  // the header, a row of empty fields, or what comes before them
                      }
-                   }
-                   WriteFigures(network, sized[r++], row);
-                 });
+                     for (int c = 0; c < kInputColumnCount; ++c) {
+                       if (network.hasColumn[c]) {
+                         row.Text(fields[static_cast<std::size_t>(network.position[c])]);
+                       }
+                     }
+                     WriteFigures(network, sized[r++], row);
+                   });
+  }
   row.Flush();
 }
 

@@ -457,23 +457,28 @@ Network ReadNetwork(const std::string& file, std::string text) {
     }
   }
   network.reaches.reserve(lines);
-  const auto readRecord = [&](std::size_t record, std::span<const std::string> row) {
+  const auto readRecord = [&](std::size_t record, std::span<const std::string> row, CsvSpan line) {
     if (std::all_of(row.begin(), row.end(), [](const std::string& f) { return f.empty(); })) {
       return;
     }
     if (!layout) {
       network.header = record;
       layout = ReadHeader(network, row);
+      int present = 0;
+      network.rowsAsWritten = true;
       for (int c = 0; c < kInputColumnCount; ++c) {
         network.position[c] = layout->position[c];
         network.hasColumn[c] = layout->position[c] >= 0;
+        if (network.hasColumn[c]) network.rowsAsWritten &= network.position[c] == present++;
       }
+      network.rowsAsWritten &= layout->width == static_cast<std::size_t>(present);
       return;
     }
     CheckRowWidth(network, *layout, record, row);
     NetworkReach& reach = network.reaches.emplace_back();
     const int r = static_cast<int>(network.reaches.size()) - 1;
     reach.record = record;
+    reach.line = line;
     RowReader reader(network, reach, row);
     reach.name = Trimmed(reader.Field(InputColumn::kTrecho).text);
     if (reach.name.empty()) {
@@ -490,10 +495,10 @@ Network ReadNetwork(const std::string& file, std::string text) {
     downstream.emplace_back(Trimmed(reader.Field(InputColumn::kJusante).text));
   };
   ReadCsvRecords(file, table, network.separator,
-                 [&](std::size_t record, std::span<const std::string> row) {
+                 [&](std::size_t record, std::span<const std::string> row, CsvSpan line) {
                    if (fault) return;
                    try {
-                     readRecord(record, row);
+                     readRecord(record, row, line);
                    } catch (const NetworkError& error) {
                      fault = error;
                    }

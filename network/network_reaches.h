@@ -30,6 +30,7 @@ struct NetworkReach {
   std::optional<int> lining;        // a ditch's, an index of kDitchLinings; none: not named
   double z = kSideSlope;            // a trapezoid's side slope, horizontal per vertical
   std::size_t record = 0;  // its record in the table (ReadCsvRecords), where its fields are
+  CsvSpan line;            // the record's line, in a table without quotes
 };
 
 // The reaches and the table they were read from: the fields as written are read again from it
@@ -42,6 +43,9 @@ struct Network {
   std::array<bool, kInputColumnCount> hasColumn{};  // the header has it (every required one)
   std::array<int, kInputColumnCount> position{};    // where the header has it; -1: not there
   std::size_t header = 0;                           // the header's record
+  // The header names the columns it has in the order the sized table writes them, and nothing
+  // else: a row's line without quotes or blanks is its input columns as the sized table has them.
+  bool rowsAsWritten = false;
   std::vector<NetworkReach> reaches;
   std::vector<int> order;  // every reach once, each after all the reaches that flow into it
 

@@ -100,8 +100,12 @@ TEST(NetworkCriteria, AutomaticGalleriesMeetTheCriteriaInForce) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.criteria);
-    const NetworkRun run = RunWithCriteria(table, c.criteria);
+    const NetworkRun run = RunWithCriteria(table, c.criteria, true);
     EXPECT_EQ(run.status, c.status) << run.err;
+    // the record's legend says how the diameter was chosen
+    EXPECT_THAT(run.record, HasSubstr("e que atende às regras das galerias automáticas acima; se "
+                                      "nenhum atende, o menor que leva a vazão com superfície "
+                                      "livre"));
     auto rows = RowsOf(run.out);
     EXPECT_EQ(rows["G1"]["dimensao_adotada_m"], c.D1);
     EXPECT_EQ(rows["G1"]["enchimento_pct"], c.fill1);
@@ -195,6 +199,9 @@ TEST(NetworkCriteria, TheMinimumTimeActsOnEachInletOrOnTheSystem) {
     EXPECT_EQ(rows["P2"]["vazao_projeto_m3_s"], c.Q2);
     EXPECT_EQ(rows["P3"]["vazao_projeto_m3_s"], c.Q3);
     EXPECT_THAT(run.record, HasSubstr(c.rule));
+    // the legend says how tc follows from the table's figures, under either rule
+    EXPECT_THAT(run.record, HasSubstr("Ti no início + Te (com o mínimo no tempo do sistema, o "
+                                      "tempo do sistema no início, sem o mínimo, + Te)"));
   }
 }
 

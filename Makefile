@@ -60,14 +60,14 @@ test-build:
 test-release:
 	tools/configure_hardened.sh $(RELEASE_BUILD) -DBUILD_TESTING=ON -DDRENAGEM_WERROR=ON
 	+cmake --build $(RELEASE_BUILD)
-	cd $(RELEASE_BUILD) && ctest --output-on-failure -j $(JOBS) -E '^debian_package$$'
+	cd $(RELEASE_BUILD) && ctest --output-on-failure -j $(JOBS) -E '^debian_package/'
 
 test-clang:
 	$(PREREQUISITES) test
 	cmake -S . -B $(CLANG_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DBUILD_TESTING=ON -DDRENAGEM_WERROR=ON
 	+cmake --build $(CLANG_BUILD)
-	cd $(CLANG_BUILD) && ctest --output-on-failure -j $(JOBS) -E '^debian_package$$'
+	cd $(CLANG_BUILD) && ctest --output-on-failure -j $(JOBS) -E '^debian_package/'
 
 test-fuzz:
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -249,6 +249,7 @@ int ReplayRecord(const std::string& path, const ReplaySetup& setup, std::ostream
     if (added) sessions.emplace_back();
     sessions[at->second].push_back(k);
   }
+  if (!sessions.empty()) RemoveStaleScratchFolders();  // of replays killed before this one
   // Each section's line in the record's order, written as soon as it and those before it are
   // judged.
   std::vector<Verdict> verdicts(record.sections.size());

@@ -206,7 +206,6 @@ SessionRedone RedoSession(const std::vector<CalculationToRedo>& calculations,
   int stoppedBy = 0;
   {
     SignalsHeld held;
-    RemoveStaleScratchFolders();
     const ScratchFolder scratch;
     if (!scratch.Ready()) {
       redone.trouble = "a pasta temporária não pôde ser criada";

@@ -58,4 +58,5 @@ SessionRedone RedoSession(const std::vector<CalculationToRedo>& calculations,
 
 // Removes, from the temporary folder, the scratch folders of this user's replays whose process
 // is gone (a kill -9, a crash). A live replay's folder, another user's and any link are left.
+// A replay calls it once, before its first session.
 void RemoveStaleScratchFolders();

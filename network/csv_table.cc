@@ -130,6 +130,8 @@ std::vector<std::vector<CsvField>> PlacedRecords(const std::string& file, std::s
 }  // namespace
 
 char SeparatorOf(std::string_view text) {
+  // the blank lines before the header, which the reading leaves out
+  text.remove_prefix(std::min(text.size(), text.find_first_not_of("\r\n")));
   bool quoted = false;
   for (char c : text) {
     if (c == '"') quoted = !quoted;

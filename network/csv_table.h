@@ -42,8 +42,8 @@ CsvTable ReadCsvTable(const std::string& file, std::string_view text);
 // The text without the byte order mark that may start it.
 std::string_view TableText(std::string_view text);
 
-// The separator the header line of a table's text (TableText) uses: ";" if it holds one outside
-// quotes, "," otherwise.
+// The separator the header line of a table's text (TableText) uses, after any blank lines: ";"
+// if it holds one outside quotes, "," otherwise.
 char SeparatorOf(std::string_view text);
 
 // Where a record stands in the text, as offsets: [begin, end), the line it is; begin == end

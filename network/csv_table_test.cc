@@ -43,6 +43,11 @@ TEST(CsvTable, SemicolonHeaderAndEmptyRows) {
   ASSERT_EQ(table.rows.size(), 1u);
   EXPECT_EQ(table.rows[0][0].text, "1,5");
   EXPECT_EQ(table.rows[0][1].text, "2;3");
+  // blank lines before the header do not hide its separator
+  const CsvTable later = ReadCsvTable("t.csv", "\r\n\r\na;b\r\n1,5;2\r\n");
+  EXPECT_EQ(later.separator, ';');
+  ASSERT_EQ(later.rows.size(), 1u);
+  EXPECT_EQ(later.rows[0][0].text, "1,5");
 }
 
 TEST(CsvTable, FaultsNameTheirPlace) {

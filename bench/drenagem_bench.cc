@@ -57,6 +57,18 @@ void GalleryVelocity(benchmark::State& state) {
 }
 BENCHMARK(GalleryVelocity);
 
+// D = 2.00 m for Q = 0.0015 m3/s (a catchment of 50 m2), 28 times the minimum diameter: the
+// passes swing for ever and the trial ends as soon as that is proved, then the normal depth.
+void OversizedGalleryTrial(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(TryDiameter(0.013, 50, 0.0015, 0.005, 2.0));
+}
+BENCHMARK(OversizedGalleryTrial);
+
+void OrdinaryGalleryTrial(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(TryDiameter(0.013, 100, 0.5, 0.005, 0.8));
+}
+BENCHMARK(OrdinaryGalleryTrial);
+
 void RectangularDitchVelocity(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(RectangularTrial(0.015, 150, 0.5, 0.8, 0.005));
 }

@@ -12,8 +12,8 @@
 #   forced  the same pairs with catchments of 50 m2, the upper gallery 2.00 m, so that the one
 #           below is forced to 2.00 m by the rule that a pipe never narrows (about 28 times its
 #           minimum diameter: successive approximations that never settle);
-#   chain   one line of N automatic galleries, a catchment of 50 m2 at its head only: every
-#           pipe of the chain oversized for its flow.
+#   chain   one line of N automatic galleries 2 m long, a catchment of 100 m2 at its head only:
+#           every pipe of the chain (0.30 m) oversized for its flow but the first few.
 set -euo pipefail
 kind=$1 count=$2
 header="trecho,jusante,area_m2,c,distancia_m,declividade_pct,desnivel_m,comprimento_m,n,sistema,declividade_m_m,dimensao_m"
@@ -43,8 +43,8 @@ case "$kind" in
       print header
       for (i = 0; i < N; ++i) {
         down = i == N - 1 ? "" : "C" (i + 1)
-        catchment = i == 0 ? "50,0.8,100,1," : ",,,,"
-        printf "C%d,%s,%s,50,0.013,G,0.005,\n", i, down, catchment
+        catchment = i == 0 ? "100,0.8,100,1," : ",,,,"
+        printf "C%d,%s,%s,2,0.013,G,0.005,\n", i, down, catchment
       }
     }' ;;
   *) echo "network_tables.sh: unknown kind $kind" >&2; exit 2 ;;

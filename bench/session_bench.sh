@@ -4,6 +4,7 @@
 # Times whole scripted sessions of options 2 and 3 against `cat` of the same answers, and
 # measures the program's peak memory; then the same sessions with a calculation record
 # (--memorial, growing over the runs as a project's does) against those without, as a ratio.
+# With RELEASE set, the same sessions against that build of the program.
 set -euo pipefail
 binary=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 data=$(cd "$(dirname "$0")/../data" && pwd)
@@ -56,3 +57,22 @@ for session in option2 option3; do
     "$(echo "scale=4; $with / $without" | bc)"
 done
 done
+# Against another build of the program (the release's, say: RELEASE=/path/to/drenagem), run by
+# run in turn on the same sessions: the ratio of this build's time to that one's.
+if [ -n "${RELEASE:-}" ]; then
+  release=$(cd "$(dirname "$RELEASE")" && pwd)/$(basename "$RELEASE")
+  for session in option2 option3; do
+    this=0 that=0
+    for _ in $(seq "$runs"); do
+      t0=$(date +%s%N)
+      "$binary" <"$session" >/dev/null
+      t1=$(date +%s%N)
+      "$release" <"$session" >/dev/null
+      t2=$(date +%s%N)
+      this=$((this + t1 - t0)) that=$((that + t2 - t1))
+    done
+    printf '%s against %s: %d runs, %.3f s and %.3f s, ratio %.3f\n' "$session" "$release" \
+      "$runs" "$(echo "scale=6; $this / 1000000000" | bc)" "$(echo "scale=6; $that / 1000000000" | bc)" \
+      "$(echo "scale=4; $this / $that" | bc)"
+  done
+fi

@@ -258,6 +258,8 @@ Record ReadRecord(const std::string& text) {
       }
     } else if (inHeader) {
       if (const auto file = FingerprintRow(line)) record.sessions.back().files.push_back(*file);
+    } else if (!record.sections.empty() && !line.empty()) {
+      record.stray.push_back({number, line});
     }
   }
   close(false, "");

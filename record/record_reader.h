@@ -46,9 +46,17 @@ struct RecordedSection {
   std::optional<std::string> catalog;
 };
 
+// A line that is not blank between a section's end marker and the next heading: text the
+// program did not write, which a reader would take for part of the record.
+struct StrayLine {
+  int line = 0;  // from 1
+  std::string text;
+};
+
 struct Record {
   std::vector<RecordedSession> sessions;
   std::vector<RecordedSection> sections;
+  std::vector<StrayLine> stray;
 };
 
 Record ReadRecord(const std::string& text);

@@ -214,6 +214,12 @@ int ReplayRecord(const std::string& path, const ReplaySetup& setup, std::ostream
           << "); os cálculos são refeitos com os registrados\n";
     }
   }
+  // Text between sections, which no calculation wrote.
+  for (const StrayLine& stray : record.stray) {
+    out << "Linha " << stray.line << ": texto fora das seções, que nenhum cálculo escreveu: «"
+        << stray.text << "»\n";
+    same = false;
+  }
   // What the record's own structure says of each section: its number and time in the record's
   // order, its marker and figures.
   const std::size_t slash = path.rfind('/');

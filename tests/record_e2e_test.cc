@@ -390,6 +390,18 @@ TEST(CalculationRecord, EachChangeToARecordOrItsFiguresIsNamedAndItsOwnFilesAreN
        214,
        "Seção 2 (Bacia",
        "«título — número»: a seção 2 se repete"},
+      {"text between sections",
+       catchments,
+       {},
+       {},
+       [&](std::string record) {
+         return Replaced(record, "\n## Seção 2 ",
+                         "\nNota do revisor:" + revisor + "\n\n## Seção 2 ");
+       },
+       nullptr,
+       214,
+       "Linha ",
+       "texto fora das seções, que nenhum cálculo escreveu: «Nota do"},
       {"network sized with DIAMETROS.TXT, the file gone",
        "",
        {"--rede", "rede.csv"},

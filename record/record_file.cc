@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <initializer_list>
 
+#include "base/folded_lines.h"
 #include "base/replace_file.h"
 #include "base/terminal_guard.h"
 #include "record/sections.h"
@@ -284,13 +285,15 @@ std::string RecordErrorLine(const std::string& path, std::string_view what, int 
   const std::string reason = err == kForeignLink      ? "e um link simbolico de outro usuario"
                              : err == kNotRegularFile ? "nao e um arquivo comum"
                                                       : SystemReason(err);
-  return "drenagem: o memorial " + path + " nao pode ser " + std::string(what) + ": " + reason +
-         ".\n";
+  return FoldToScreen("drenagem: o memorial " + path + " nao pode ser " + std::string(what) + ": " +
+                      reason + ".") +
+         "\n";
 }
 
 std::string FigureErrorLine(const std::string& path, int err) {
   const std::string reason = err == kNotRegularFile
                                  ? "ha nesse nome um link ou um arquivo especial; nada foi escrito"
                                  : SystemReason(err);
-  return "drenagem: a figura " + path + " nao pode ser escrita: " + reason + ".\n";
+  return FoldToScreen("drenagem: a figura " + path + " nao pode ser escrita: " + reason + ".") +
+         "\n";
 }

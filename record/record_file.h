@@ -74,7 +74,8 @@ int WriteFigureFile(const std::string& path, std::string_view text, bool durable
 // 0, or the errno of what failed: a file of a private folder, created or truncated, not flushed.
 int WriteWholeFile(const std::string& path, std::string_view text);
 
-// "drenagem: o memorial ARQ nao pode ser WHAT: REASON (erro N do sistema).\n"
+// "drenagem: o memorial ARQ nao pode ser WHAT: REASON (erro N do sistema).\n", folded to the
+// screen's width
 std::string RecordErrorLine(const std::string& path, std::string_view what, int err);
-// "drenagem: a figura ARQ nao pode ser escrita: REASON (erro N do sistema).\n"
+// "drenagem: a figura ARQ nao pode ser escrita: REASON (erro N do sistema).\n", folded likewise
 std::string FigureErrorLine(const std::string& path, int err);

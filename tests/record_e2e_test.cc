@@ -181,16 +181,16 @@ TEST(CalculationRecord, AFilePlantedAtTheRecordsOrTheFiguresNameIsNeverWrittenTh
     const char* line;
   } cases[] = {
       {"a link at the record's name", "memorial.md", false, 212,
-       "drenagem: o memorial memorial.md nao pode ser aberto: e um link simbolico de outro "
-       "usuario.\n"},
+       "drenagem: o memorial memorial.md nao pode ser aberto: e um link simbolico de\n"
+       "  outro usuario.\n"},
       {"a FIFO at the record's name", "memorial.md", true, 212,
        "drenagem: o memorial memorial.md nao pode ser aberto: nao e um arquivo comum.\n"},
       {"a link at the figure's name", "memorial-secao-1.svg", false, 213,
-       "drenagem: a figura memorial-secao-1.svg nao pode ser escrita: ha nesse nome um link ou um "
-       "arquivo especial; nada foi escrito.\n"},
+       "drenagem: a figura memorial-secao-1.svg nao pode ser escrita: ha nesse nome um\n"
+       "  link ou um arquivo especial; nada foi escrito.\n"},
       {"a FIFO at the figure's name", "memorial-secao-1.svg", true, 213,
-       "drenagem: a figura memorial-secao-1.svg nao pode ser escrita: ha nesse nome um link ou um "
-       "arquivo especial; nada foi escrito.\n"},
+       "drenagem: a figura memorial-secao-1.svg nao pode ser escrita: ha nesse nome um\n"
+       "  link ou um arquivo especial; nada foi escrito.\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -511,7 +511,8 @@ TEST(CalculationRecord, ARecordThatCannotBeOpenedIsRefusedBeforeTheMenu) {
   const ProgramRun directory = RunProgram(Quit(), folder, 30, {}, {"--memorial", "pasta"});
   EXPECT_EQ(directory.status, 212);
   EXPECT_EQ(directory.output,
-            "drenagem: o memorial pasta nao pode ser aberto: e uma pasta (erro 21 do sistema).\n");
+            "drenagem: o memorial pasta nao pode ser aberto: e uma pasta (erro 21 do\n"
+            "  sistema).\n");
 
   chmod(folder.Path().c_str(), 0555);
   std::vector<std::string> unprivileged;
@@ -523,8 +524,8 @@ TEST(CalculationRecord, ARecordThatCannotBeOpenedIsRefusedBeforeTheMenu) {
   chmod(folder.Path().c_str(), 0755);
   EXPECT_EQ(readOnly.status, 212);
   EXPECT_EQ(readOnly.output,
-            "drenagem: o memorial memorial.md nao pode ser aberto: sem permissao (erro 13 do "
-            "sistema).\n");
+            "drenagem: o memorial memorial.md nao pode ser aberto: sem permissao (erro 13 do\n"
+            "  sistema).\n");
   EXPECT_FALSE(folder.Exists("memorial.md"));
 }
 
@@ -535,8 +536,8 @@ TEST(CalculationRecord, AWriteThatFailsMidSessionEndsItAndLeavesNoSectionLooking
       RunProgram(Quit(), full, 30, {"prlimit", "--fsize=100", "--"}, {"--memorial", "memorial.md"});
   EXPECT_EQ(header.status, 213);
   EXPECT_EQ(header.output,
-            "drenagem: o memorial memorial.md nao pode ser escrito: limite de tamanho de arquivo "
-            "atingido (erro 27 do sistema).\n");
+            "drenagem: o memorial memorial.md nao pode ser escrito: limite de tamanho de\n"
+            "  arquivo atingido (erro 27 do sistema).\n");
 
   // A limit on file sizes that lets the header through and cuts the first section.
   ScratchFolder folder;
@@ -546,7 +547,7 @@ TEST(CalculationRecord, AWriteThatFailsMidSessionEndsItAndLeavesNoSectionLooking
   EXPECT_EQ(run.status, 213);
   EXPECT_THAT(run.output, ::testing::EndsWith(
                               "drenagem: o memorial memorial.md nao pode ser escrito: limite de "
-                              "tamanho de arquivo atingido (erro 27 do sistema).\n"));
+                              "tamanho de\n  arquivo atingido (erro 27 do sistema).\n"));
   const std::string record = folder.Read("memorial.md");
   EXPECT_EQ(record.size(), 3000u);
   EXPECT_EQ(record.find("<!-- fim da seção"), std::string::npos);

@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "app/session_options.h"
 #include "base/folded_lines.h"
 #include "base/program_stop.h"
 
@@ -49,8 +50,10 @@ int Write(std::ostream& out, std::string_view text) {
 const char* ProgramVersion() { return DRENAGEM_VERSION; }
 
 std::optional<int> AnswerCommandLine(int argc, const char* const argv[], std::ostream& out) {
-  if (argc < 2) return std::nullopt;
-  const std::string_view option = argv[1];
+  int first = 1;  // --sem-espera may come before the option, as it may anywhere
+  if (first < argc && argv[first] == kNoWaitOption) ++first;
+  if (first >= argc) return std::nullopt;
+  const std::string_view option = argv[first];
   if (option == "--version") return Write(out, "drenagem " DRENAGEM_VERSION "\n");
   // A long installed data folder is folded onto lines of its own.
   if (option == "--help") return Write(out, FoldToScreen(kUsage));

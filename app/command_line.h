@@ -7,9 +7,9 @@
 #include <optional>
 #include <ostream>
 
-// The first argument "--version" writes "drenagem X.Y.Z", "--help" the usage; either gives the
-// exit status 0 (101 when the text cannot be written). With no argument, or any other, nothing
-// is written and the program runs as usual (std::nullopt).
+// The first argument (after --sem-espera, if it comes first) "--version" writes "drenagem X.Y.Z",
+// "--help" the usage; either gives the exit status 0 (101 when the text cannot be written). With
+// no argument, or any other, nothing is written and the program runs as usual (std::nullopt).
 std::optional<int> AnswerCommandLine(int argc, const char* const argv[], std::ostream& out);
 
 // "X.Y.Z", the version --version writes.

@@ -19,6 +19,7 @@
 #include "app/command_line.h"
 #include "app/main_menu.h"
 #include "app/session_options.h"
+#include "base/clock.h"
 #include "base/console.h"
 #include "base/line_editor.h"
 #include "base/program_end.h"
@@ -112,7 +113,8 @@ int main(int argc, char* argv[]) {
   setup.answerTap = memorial ? &*memorial : nullptr;
   setup.screenIsTerminal = isatty(STDOUT_FILENO) == 1;
   setup.keyboardIsTerminal = isatty(STDIN_FILENO) == 1;
-  setup.clock = &ProgramClock(std::getenv(kTestClockVariable));  // real but under the tests
+  InstantClock instant;  // with --sem-espera; its record of the waits is read by nobody here
+  setup.clock = options->noWait ? static_cast<Clock*>(&instant) : &TheSystemClock();
   setup.screenIsDumb = Terminal().Type() == "dumb";
   GuardTerminal(STDIN_FILENO, STDOUT_FILENO, setup.screenIsDumb);
   std::ios::sync_with_stdio(false);

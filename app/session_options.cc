@@ -26,6 +26,7 @@ std::optional<SessionOptions> ReadSessionOptions(int argc, const char* const arg
   SessionOptions options;
   for (int k = 1; k < argc; ++k) {
     const std::string_view word = argv[k];
+    if (word == kNoWaitOption) options.noWait = true;
     for (const FileOption& option : kFileOptions) {
       std::optional<std::string> file;  // "" when the option names none
       if (word == option.name) {

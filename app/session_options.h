@@ -4,21 +4,26 @@
 // design checks, the replay of a record, the network to size.
 //
 //   SessionOptions       --memorial ARQ, --criterios ARQ, --refazer ARQ, --rede ARQ (or
-//                        --opcao=ARQ)
+//                        --opcao=ARQ), --sem-espera
+//   kNoWaitOption        --sem-espera: the title card's seven seconds are not waited
 //   ReadSessionOptions   the options, or the line that says what is wrong
 //   ChosenCriteria       the criteria in force: --criterios, else CRITERIOS.toml, else defaults
 #pragma once
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "checks/criteria_file.h"
+
+inline constexpr std::string_view kNoWaitOption = "--sem-espera";
 
 struct SessionOptions {
   std::optional<std::string> memorial;
   std::optional<std::string> criteria;
   std::optional<std::string> replay;
   std::optional<std::string> network;  // the table of a network, sized in place of the menu
+  bool noWait = false;                 // the timed waits return at once (scripts, the tests)
   bool NeedsCriteria() const { return memorial || criteria || replay || network; }
 };
 

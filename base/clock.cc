@@ -25,11 +25,3 @@ SystemClock& TheSystemClock() {
   static SystemClock clock;
   return clock;
 }
-
-Clock& ProgramClock(const char* testClock) {
-  if (testClock != nullptr && testClock == kInstantClock) {
-    static InstantClock instant;  // its record of the waits is read by nobody here
-    return instant;
-  }
-  return TheSystemClock();
-}

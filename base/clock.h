@@ -4,13 +4,12 @@
 //
 //   Clock            Wait, WaitThroughEvents
 //   SystemClock      the real time: the program's clock
-//   InstantClock     every wait returns at once and is noted: the tests' clock
-//   ProgramClock     the system clock, or the instant one when the test harness asks for it
+//   InstantClock     every wait returns at once and is noted: the tests' clock, and the
+//                    program's with --sem-espera
 #pragma once
 
 #include <chrono>
 #include <functional>
-#include <string_view>
 #include <vector>
 
 class Clock {
@@ -53,12 +52,3 @@ class InstantClock : public Clock {
 };
 
 SystemClock& TheSystemClock();
-
-// The environment variable through which the test harness, and a replay of the record, run the
-// built program on an instant clock, and the value that asks for it. A user never needs it.
-inline constexpr char kTestClockVariable[] = "DRENAGEM_TEST_CLOCK";
-inline constexpr std::string_view kInstantClock = "instant";
-
-// The clock of the program: the system clock, unless testClock (the value of
-// kTestClockVariable, null when unset) is kInstantClock.
-Clock& ProgramClock(const char* testClock);

@@ -61,16 +61,4 @@ TEST(Clocks, TheInstantClockKeepsEveryWaitAndHandsOnTheEventsAlreadyCome) {
   EXPECT_LE(terminal.deadlines.back(), Steady::now());  // nothing is waited for
 }
 
-// The program waits in real time unless the test harness names the instant clock exactly.
-TEST(Clocks, TheProgramsClockIsRealUnlessTheHarnessAsksForTheInstantOne) {
-  Clock* const real = &TheSystemClock();
-  EXPECT_EQ(&ProgramClock(nullptr), real);
-  for (const char* other : {"", "Instant", "instant ", "real", "0"}) {
-    EXPECT_EQ(&ProgramClock(other), real) << other;
-  }
-  Clock& instant = ProgramClock("instant");
-  EXPECT_NE(&instant, real);
-  EXPECT_NE(dynamic_cast<InstantClock*>(&instant), nullptr);
-}
-
 }  // namespace

@@ -110,6 +110,30 @@ constexpr std::uint64_t kPowersOfTen[] = {
 
 // Fixed-point writer: 12 significant digits truncated, rounded half away from zero to d
 // decimals and at most 11 significant digits; never an exponent.
+namespace {
+
+// x / 10^n for n from 0 to 12, each a division by a constant (a multiplication), not by a
+// variable.
+std::uint64_t DropDigits(std::uint64_t x, int n) {
+  switch (n) {
+    case 0: return x;
+    case 1: return x / 10;
+    case 2: return x / 100;
+    case 3: return x / 1000;
+    case 4: return x / 10000;
+    case 5: return x / 100000;
+    case 6: return x / 1000000;
+    case 7: return x / 10000000;
+    case 8: return x / 100000000;
+    case 9: return x / 1000000000;
+    case 10: return x / 10000000000;
+    case 11: return x / 100000000000;
+    default: return x / 1000000000000;
+  }
+}
+
+}  // namespace
+
 void AppendFixed(std::string& out, double x, int w, int d) {
   if (std::isnan(x)) RunTimeError(kErrInvalidFloat, kNotANumber);
   if (std::isinf(x)) RunTimeError(kErrFloatOverflow, kInfinite);
@@ -120,14 +144,13 @@ void AppendFixed(std::string& out, double x, int w, int d) {
     const TwelveDigits first = FirstTwelveDigits(std::fabs(x));
     const int kept = std::min(first.exponent + d, 11);
     if (kept >= 0) {
-      rounded = first.digits / kPowersOfTen[12 - kept];
-      if (first.digits / kPowersOfTen[11 - kept] % 10 >= 5) ++rounded;
+      rounded = DropDigits(first.digits, 12 - kept);
+      if (DropDigits(first.digits, 11 - kept) % 10 >= 5) ++rounded;
       if (rounded != 0) zeros = first.exponent + d - kept;
     }
   }
-  char digits[24];
-  const char* end = std::to_chars(digits, digits + sizeof digits, rounded).ptr;
-  const auto written = static_cast<int>(end - digits);
+  int written = 1;  // the digits of rounded (at most 12)
+  while (written < 12 && rounded >= kPowersOfTen[written]) ++written;
   // the units at least d + 1 digits long, zeros in front; the sign, the point, the blanks
   const int units = std::max(written + zeros, d + 1);
   const int body = units + (x < 0) + (d > 0);
@@ -142,14 +165,23 @@ void AppendFixed(std::string& out, double x, int w, int d) {
   } else {
     std::memset(small, '0', static_cast<std::size_t>(units));
   }
-  std::memcpy(unitDigits + (units - written - zeros), digits, static_cast<std::size_t>(written));
+  char* digit = unitDigits + (units - zeros);
+  do {
+    *--digit = static_cast<char>('0' + rounded % 10);
+    rounded /= 10;
+  } while (rounded != 0);
   // the text: the blanks, the sign, the integer digits, the point and the last d of them
-  out.append(static_cast<std::size_t>(blanks), ' ');
-  if (x < 0) out += '-';
-  out.append(unitDigits, static_cast<std::size_t>(units - d));
+  const std::size_t start = out.size();
+  out.resize(start + static_cast<std::size_t>(blanks + body));
+  char* to = out.data() + start;
+  std::memset(to, ' ', static_cast<std::size_t>(blanks));
+  to += blanks;
+  if (x < 0) *to++ = '-';
+  std::memcpy(to, unitDigits, static_cast<std::size_t>(units - d));
+  to += units - d;
   if (d > 0) {
-    out += '.';
-    out.append(unitDigits + (units - d), static_cast<std::size_t>(d));
+    *to++ = '.';
+    std::memcpy(to, unitDigits + (units - d), static_cast<std::size_t>(d));
   }
 }
 

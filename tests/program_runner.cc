@@ -16,7 +16,6 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "base/clock.h"
 #include "tests/scripted_console.h"
 
 namespace fs = std::filesystem;
@@ -87,13 +86,13 @@ ProgramRun RunProgram(const std::string& answers, const ScratchFolder& folder, i
   unlink(inName);
   std::vector<std::string> command = wrapper;
   command.push_back(DRENAGEM_BINARY);
+  command.push_back("--sem-espera");  // the title card's waits return at once
   command.insert(command.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
   for (std::string& word : command) argv.push_back(word.data());
   argv.push_back(nullptr);
   const pid_t child = fork();
   if (child == 0) {
-    setenv(kTestClockVariable, kInstantClock.data(), 1);  // the title card's waits return at once
     dup2(inFd, STDIN_FILENO);
     dup2(screen[1], STDOUT_FILENO);
     dup2(screen[1], STDERR_FILENO);

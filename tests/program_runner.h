@@ -45,7 +45,7 @@ class ScratchWorkingFolder : public ScratchFolder {
 };
 
 // Runs the program in folder with answers as its standard input (a file, not a terminal), on
-// the instant clock (DRENAGEM_TEST_CLOCK=instant): the title card's seven seconds take none.
+// the instant clock (--sem-espera, first): the title card's seven seconds take none.
 // A wrapper command (for example prlimit or setpriv with their options) may start it; the
 // arguments follow the program's name on its command line.
 ProgramRun RunProgram(const std::string& answers, const ScratchFolder& folder,

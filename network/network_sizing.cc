@@ -15,7 +15,8 @@
 
 namespace {
 
-// The least design flow a reach is sized for: below it the table writes 0.0000.
+// The least design flow of a reach that only its own catchment feeds: below it the table
+// writes 0.0000.
 constexpr double kLeastDesignFlow = 0.00005;  // m3/s
 
 // One reach's sizing, with the network around it.
@@ -104,10 +105,11 @@ class ReachSizer {
       Fail(NetworkFault::kNoResult, InputColumn::kTrecho,
            "a vazao de projeto sai da faixa dos numeros reais");
     }
-    // A flow that the table writes as 0.0000 m3/s comes from a catchment too small or too dry
-    // (area or c of 1e-300): a conduit for nothing has no size, and its flow time would run
-    // to hundreds of digits.
-    if (!(result_.adjusted.Q >= kLeastDesignFlow)) {
+    // A flow of its own catchment alone that the table writes as 0.0000 m3/s comes from cells
+    // too small or too dry (an area or c of 1e-300): a conduit for nothing has no size, and
+    // its flow time would run to hundreds of digits. A flow from upstream may dwindle along a
+    // long line (i(tc) falls as tc grows) and is sized, down to zero.
+    if (!(result_.adjusted.Q > 0) || (upstream.empty() && result_.adjusted.Q < kLeastDesignFlow)) {
       const bool dry = reach_.catchment && reach_.catchment->C == 0;
       Fail(NetworkFault::kOutOfRange, dry ? InputColumn::kC : InputColumn::kArea,
            std::string("a vazao de projeto seria zero: ") +

@@ -365,10 +365,12 @@ TEST(NetworkTable, ValuesThatCannotBeMeantAreRefusedWithTheLikelyMistake) {
     EXPECT_EQ(run.err, c.line + "\n");
   }
   // a value at each bound is sized (and its checks fail: 99 km2, 7.25 m/s, 0.16 m/s)
-  const NetworkRun near =
-      RunNetworkTable(kHeader + "T1,,99000000,0.9,10000,100,10000,10000,0.2,R,0.3,10\n" +
-                      "T2,T1,50000,0.9,200,1,200,100,0.005,G,0.005,\n" +
-                      "T3,,4,0.9,300,0.01,0.03,100,0.013,R,0.0001,0.01\n");
+  const NetworkRun near = RunNetworkTable(
+      kHeader + "T1,,99000000,0.9,10000,100,10000,10000,0.2,R,0.3,10\n" +
+      "T2,T1,50000,0.9,200,1,200,100,0.005,G,0.005,\n" +
+      "T3,,4,0.9,300,0.01,0.03,100,0.013,R,0.0001,0.01\n" +
+      // 0.0001 m3/s that dwindles along 10 km to 0.0000 is sized downstream
+      "U1,U2,2,0.9,200,1,,10000,0.013,G,0.005,\n" + "U2,,,,,,,100,0.013,G,0.005,\n");
   EXPECT_EQ(near.status, 10) << near.err;
   EXPECT_EQ(near.err, "");
 }

@@ -25,6 +25,7 @@
 #include "base/program_end.h"
 #include "base/screen_row.h"
 #include "base/screen_stream.h"
+#include "base/standard_error.h"
 #include "base/terminal_guard.h"
 #include "network/network_run.h"
 #include "record/memorial.h"
@@ -73,7 +74,7 @@ int main(int argc, char* argv[]) {
   std::string usage;
   const std::optional<SessionOptions> options = ReadSessionOptions(argc, argv, usage);
   if (!options) {
-    std::cerr << usage << std::flush;
+    SayOnStandardError(usage);
     return kExitUsage;
   }
   // The criteria are read, and refused when wrong, before anything runs.
@@ -81,7 +82,7 @@ int main(int argc, char* argv[]) {
   if (options->NeedsCriteria()) {
     criteria = ChosenCriteria(*options);
     if (criteria->reading.error) {
-      std::cerr << CriteriaErrorLine(*criteria->reading.error) << std::flush;
+      SayOnStandardError(CriteriaErrorLine(*criteria->reading.error));
       return kExitBadCriteria;
     }
   }

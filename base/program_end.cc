@@ -3,15 +3,16 @@
 #include "base/program_end.h"
 
 #include <ios>
-#include <iostream>
 #include <ostream>
+
+#include "base/standard_error.h"
 
 int EndProgram(Console& console, const ProgramStop& stop) {
   if (stop.screenFailed) return stop.status;
   try {
     console.KeyboardSource().FinishEchoedLine();
     console.Screen() << stop.line << std::flush;
-    if (!stop.note.empty()) std::cerr << stop.note << std::flush;
+    if (!stop.note.empty()) SayOnStandardError(stop.note);
     return stop.status;
   } catch (const ProgramStop& failed) {
     return EndProgram(console, failed);

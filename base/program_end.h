@@ -7,6 +7,6 @@
 #include "base/program_stop.h"
 
 // Writes the stop's line at the cursor of the console's screen (on a fresh row when a piped line
-// was echoed in part: its rest is echoed first), then its note on standard error (std::cerr),
-// and gives the exit status; 101 when the screen fails, now or before.
+// was echoed in part: its rest is echoed first), then its note on standard error
+// (SayOnStandardError), and gives the exit status; 101 when the screen fails, now or before.
 int EndProgram(Console& console, const ProgramStop& stop);

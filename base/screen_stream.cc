@@ -10,6 +10,7 @@
 #include <cerrno>
 
 #include "base/program_stop.h"
+#include "base/standard_error.h"
 
 ScreenBuffer::ScreenBuffer(int fd) : fd_(fd) { setp(pending_, pending_ + sizeof pending_); }
 
@@ -42,10 +43,7 @@ void ScreenBuffer::Drain() {
       poll(&ready, 1, -1);
     } else {
       failed_ = true;
-      const std::string line = ScreenFailureLine(wrote < 0 ? errno : EIO);
-      if (write(STDERR_FILENO, line.data(), line.size()) < 0) {
-        // nowhere left to say it: the status alone tells
-      }
+      SayOnStandardError(ScreenFailureLine(wrote < 0 ? errno : EIO));
       throw ProgramStop{kErrDiskWrite, "", true};
     }
   }

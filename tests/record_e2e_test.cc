@@ -529,6 +529,28 @@ TEST(CalculationRecord, ARecordThatCannotBeOpenedIsRefusedBeforeTheMenu) {
   EXPECT_FALSE(folder.Exists("memorial.md"));
 }
 
+// A record created is a new name in its folder: the folder is flushed too, once, when the record
+// is made; a record that is there already is only opened.
+TEST(CalculationRecord, ANewRecordHasItsFolderFlushed) {
+  if (!HaveStrace()) GTEST_SKIP() << "strace is missing";
+  ScratchFolder folder;
+  const std::regex folderOpened("openat\\(AT_FDCWD, \"\\.\", [^)]*O_DIRECTORY[^)]*\\) = ([0-9]+)");
+  for (const bool created : {true, false}) {
+    SCOPED_TRACE(created ? "a new record" : "a record already there");
+    const ProgramRun run =
+        RunProgram(Quit(), folder, 30, UnderStrace({"-o", "trace.txt", "-e", "trace=openat,fsync"}),
+                   {"--memorial", "memorial.md"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string trace = folder.Read("trace.txt");
+    std::smatch opened;
+    const bool folderFlushed =
+        std::regex_search(trace, opened, folderOpened) &&
+        std::regex_search(opened.suffix().str(),
+                          std::regex("fsync\\(" + opened[1].str() + "\\) +="));
+    EXPECT_EQ(folderFlushed, created) << trace;
+  }
+}
+
 TEST(CalculationRecord, AWriteThatFailsMidSessionEndsItAndLeavesNoSectionLookingComplete) {
   // No room for the header itself: nothing runs.
   ScratchFolder full;

@@ -10,6 +10,26 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at)) {
+    text.replace(at, from.size(), to);
+    at += to.size();
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string WithDataFolderMarked(const std::string& screen) {
+  return Replaced(screen, DRENAGEM_DATA_FOLDER, kDataFolderMark);
+}
+
+std::string WithDataFolder(const std::string& screen) {
+  return Replaced(screen, kDataFolderMark, DRENAGEM_DATA_FOLDER);
+}
+
 std::string GoldenPath(const std::string& file) {
   return std::string(DRENAGEM_SOURCE_DIR) + "/tests/golden/" + file;
 }

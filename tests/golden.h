@@ -4,7 +4,8 @@
 //
 //   <name>.answers  the answers on standard input (required; one case per file)
 //   <name>.args     the command-line arguments, one a line (optional)
-//   <name>.screen   the whole output, byte for byte
+//   <name>.screen   the whole output, byte for byte, but for the data folder the build was
+//                   configured with (--help names it), kept as kDataFolderMark
 //   <name>.status   the exit status, then a line end
 //   <name>.abc      abc as the session leaves it (absent: the session leaves no abc)
 //
@@ -16,6 +17,12 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+// The data folder as a golden screen holds it, the same for every prefix a build has; and a
+// screen with the configured folder marked, or the mark replaced by it.
+inline constexpr char kDataFolderMark[] = "@DATA_FOLDER@";
+std::string WithDataFolderMarked(const std::string& screen);
+std::string WithDataFolder(const std::string& screen);
 
 // The names of the cases, sorted: every <name>.answers in tests/golden/.
 std::vector<std::string> GoldenCaseNames();

@@ -35,12 +35,13 @@ TEST_P(Golden, TheSessionWritesTheKeptScreenStatusAndAbc) {
   const ProgramRun run =
       RunProgram(*answers, folder, 60, {}, TextLines(ReadGolden(name + ".args").value_or("")));
   ASSERT_FALSE(run.timedOut) << run.output;
+  const std::string screen = WithDataFolderMarked(run.output);
   const std::string status = std::to_string(run.status) + "\n";
   const std::optional<std::string> abc =
       folder.Exists("abc") ? std::optional(folder.Read("abc")) : std::nullopt;
 
   if (RegeneratingGolden()) {
-    WriteGolden(name + ".screen", run.output);
+    WriteGolden(name + ".screen", screen);
     WriteGolden(name + ".status", status);
     if (abc) {
       WriteGolden(name + ".abc", *abc);
@@ -50,7 +51,7 @@ TEST_P(Golden, TheSessionWritesTheKeptScreenStatusAndAbc) {
     GTEST_SKIP() << "written again: " << name;
   }
   const std::string hint = "\n(after an intended change: tools/regenerate_golden.sh)";
-  EXPECT_EQ(run.output, ReadGolden(name + ".screen").value_or("(no .screen)")) << hint;
+  EXPECT_EQ(screen, ReadGolden(name + ".screen").value_or("(no .screen)")) << hint;
   EXPECT_EQ(status, ReadGolden(name + ".status").value_or("(no .status)")) << hint;
   EXPECT_EQ(abc, ReadGolden(name + ".abc")) << hint;
   if (abc) expectedNames.push_back("abc");

@@ -23,33 +23,8 @@ namespace {
 // The menu, then option 4 and the last clear (tests/golden/, see its README).
 const std::string kMenuThenQuit = ReadGolden("menu_quit.screen").value_or("(missing)");
 
-// The usage names the data folder the build was configured with.
-const std::string kUsage =
-    "Uso: drenagem [--memorial ARQ] [--criterios ARQ]  abre o menu de opcoes\n"
-    "     drenagem ... < respostas.txt  le as respostas de um arquivo, uma por linha\n"
-    "     drenagem --refazer ARQ       refaz os calculos do memorial ARQ e compara\n"
-    "     drenagem --rede ARQ          dimensiona a rede de trechos da tabela CSV ARQ\n"
-    "     drenagem --help | --version  mostra este texto ou a versao\n"
-    "\n"
-    "Drenagem superficial de aeroportos, numa tela de 80 x 25: 1. a equacao das\n"
-    "chuvas, 2. a vazao de uma bacia, 3. o dimensionamento de um conduto livre.\n"
-    "Trabalha na pasta atual: as constantes A, B e C ficam no arquivo abc, e a\n"
-    "opcao 1 le os arquivos de dados GUMBEL.TXT, PORC1H.TXT e PORC6MIN.TXT, que se\n"
-    "copiam de " DRENAGEM_DATA_FOLDER
-    " para a pasta de cada projeto.\n"
-    "Com as respostas na entrada padrao, cada linha lida e repetida e cada limpeza\n"
-    "de tela e um form feed. --memorial acrescenta a ARQ (Markdown) cada calculo\n"
-    "concluido, com verificacoes de projeto de limites padrao ou de --criterios ARQ\n"
-    "(ou CRITERIOS.toml). No --rede, o minimo de 5 min vale para cada tempo de\n"
-    "entrada, ou para o tempo do sistema com [tempo] minimo_no_sistema = true.\n"
-    "\n"
-    "Status de saida: 0 fim pela opcao 4 (ou --refazer: tudo igual); 1 sem modo\n"
-    "grafico para a tela de abertura (TERM ausente ou \"dumb\", ou terminal pequeno);\n"
-    "99 fim das respostas na entrada; 2 a 207 erro de execucao, com a linha \"Runtime\n"
-    "error NNN at XXXX:XXXX.\"; 129, 130, 131 ou 143 interrompido por SIGHUP, SIGINT,\n"
-    "SIGQUIT ou SIGTERM; 210 opcao sem arquivo; 211 criterios errados; 212 memorial\n"
-    "que nao abre; 213 falha ao gravar o memorial; 214 --refazer achou diferencas;\n"
-    "215 memorial que nao se pode refazer; 10 a 19 --rede. Mais em: man drenagem\n";
+// The usage, which names the data folder the build was configured with (tests/golden/help).
+const std::string kUsage = WithDataFolder(ReadGolden("help.screen").value_or("(missing)"));
 
 // --version and --help answer without reading the answers or touching the folder; any other
 // argument, wherever it stands, is ignored and the menu runs as without arguments.

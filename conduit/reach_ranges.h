@@ -13,10 +13,9 @@
 //
 //   ReachLengthIsPlausible       0 < L <= kLongestReach (m)
 //   ManningNIsPlausible          kSmoothestN <= n <= kRoughestN
-//   ReachSlopeIsPlausible        0 < S <= kSteepestReach (m/m)
-//   ReachSlopeIsBuildable        S >= kFlattestReach (m/m)
+//   ReachSlopeIsPlausible        kFlattestReach <= S <= kSteepestReach (m/m)
 //   ConduitDimensionIsPlausible  D or b <= kWidestConduit (m)
-//   ConduitIsWideEnough          a gallery's D or a rectangle's b >= kNarrowestConduit (m)
+//   ConduitWidthIsPlausible      a gallery's D or a rectangle's b >= kNarrowestConduit (m)
 #pragma once
 
 // The length of the reach, m: zero or less gives no flow time, or a negative one (and then a
@@ -50,11 +49,10 @@ inline bool ManningNIsPlausible(double n) { return n >= kSmoothestN && n <= kRou
 
 // 0.3 m/m (30 %): steeper than any drain of an airport; a slope of 0.5 or 2 is a slope in %.
 inline constexpr double kSteepestReach = 0.3;  // m/m
-inline bool ReachSlopeIsPlausible(double S) { return S > 0 && S <= kSteepestReach; }
 // 0.0001 m/m (0.01 %, 1 cm in 100 m): flatter than a conduit can be laid; below it the depths
 // and flow times run to hundreds of digits (1e-300).
 inline constexpr double kFlattestReach = 0.0001;  // m/m
-inline bool ReachSlopeIsBuildable(double S) { return S >= kFlattestReach; }
+inline bool ReachSlopeIsPlausible(double S) { return S >= kFlattestReach && S <= kSteepestReach; }
 
 // 10 m: wider than any gallery or ditch of an airport; 1200 is a diameter in mm.
 inline constexpr double kWidestConduit = 10;  // m
@@ -62,4 +60,4 @@ inline bool ConduitDimensionIsPlausible(double dimension) { return dimension <= 
 // 1 cm: narrower than any drain; a gallery or a rectangle that narrow carries no design flow,
 // and below it the depths run to hundreds of digits (1e-300). A trapezoid's base may be 0.
 inline constexpr double kNarrowestConduit = 0.01;  // m
-inline bool ConduitIsWideEnough(double dimension) { return dimension >= kNarrowestConduit; }
+inline bool ConduitWidthIsPlausible(double dimension) { return dimension >= kNarrowestConduit; }

@@ -293,7 +293,7 @@ class RowReader {
                ": escreva G (galeria circular), R (vala retangular) ou T (vala trapezoidal)");
     }
     reach_.S = Positive(kDeclividadeMm, missing, "a declividade do trecho");
-    if (!ReachSlopeIsBuildable(reach_.S)) {
+    if (reach_.S < kFlattestReach) {
       OutOfRange(kDeclividadeMm, "a declividade do trecho e em m/m, no minimo " +
                                      Shown(FormatFixed(kFlattestReach, 0, 4)) + " (1 cm em 100 m)");
     }
@@ -319,7 +319,7 @@ class RowReader {
         break;
     }
     if (reach_.dimension && reach_.section != SectionKind::kTrapezoidalDitch &&
-        !ConduitIsWideEnough(*reach_.dimension)) {
+        !ConduitWidthIsPlausible(*reach_.dimension)) {
       OutOfRange(kDimensao, std::string(reach_.section == SectionKind::kCircularGallery
                                             ? "o diametro da galeria"
                                             : "a base da vala retangular") +

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <ctime>
 
+#include "base/standard_error.h"
 #include "base/whole_file.h"
 #include "record/markdown.h"
 #include "record/rainfall_figure.h"
@@ -18,12 +19,6 @@
 namespace {
 
 constexpr std::size_t kLongestAnswer = 16 * kKeyboardPart;  // characters of a line kept
-
-void SayOnStandardError(const std::string& line) {
-  if (write(STDERR_FILENO, line.data(), line.size()) < 0) {
-    // nowhere left to say it: the status alone tells
-  }
-}
 
 // A write of the record or of its figure that failed: its line said on standard error, and the
 // program stopped with the screen as it is.

@@ -53,7 +53,7 @@ struct Faults {
 };
 
 Faults FaultsOf(const RecordedSection& section, std::vector<std::string> notes,
-                const std::string& recordFolder) {
+                const std::string& recordFolder, const std::string& recordName) {
   if (!section.complete) {
     notes.push_back("incompleta: falta a marca de fim da seção");
     return {std::move(notes), false};
@@ -61,7 +61,7 @@ Faults FaultsOf(const RecordedSection& section, std::vector<std::string> notes,
   if (!MarkerFits(section.text, section.digest)) {
     notes.insert(notes.begin(), "editada à mão (o SHA-256 da marca de fim não confere)");
   }
-  if (const auto figure = FigureFault(section, recordFolder)) notes.push_back(*figure);
+  if (const auto figure = FigureFault(section, recordFolder, recordName)) notes.push_back(*figure);
   if (section.answers && section.abcFound) return {std::move(notes), true};
   notes.push_back(std::string("sem ") + (section.answers ? "o `abc` inicial" : "as respostas") +
                   ": não pode ser refeita");
@@ -224,6 +224,7 @@ int ReplayRecord(const std::string& path, const ReplaySetup& setup, std::ostream
   // order, its marker and figures.
   const std::size_t slash = path.rfind('/');
   const std::string recordFolder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+  const std::string recordName = slash == std::string::npos ? path : path.substr(slash + 1);
   std::vector<Faults> faults;
   NumberingChecker numbers;
   TimeChecker times;
@@ -232,7 +233,7 @@ int ReplayRecord(const std::string& path, const ReplaySetup& setup, std::ostream
     if (const auto fault = numbers.Next(section)) notes.push_back(*fault);
     if (const auto fault = times.Next(section, record)) notes.push_back(*fault);
     if (const auto fault = SessionFault(section, record)) notes.push_back(*fault);
-    faults.push_back(FaultsOf(section, std::move(notes), recordFolder));
+    faults.push_back(FaultsOf(section, std::move(notes), recordFolder, recordName));
     SayCatalogChange(section, setup, out);
   }
   out << std::flush;

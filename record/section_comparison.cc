@@ -182,7 +182,26 @@ std::optional<std::string> TimeChecker::Next(const RecordedSection& section, con
   return fault;
 }
 
-std::optional<std::string> FigureFault(const RecordedSection& section, const std::string& folder) {
+// Whether file is a name the program gives a figure of the record named record: "obra-secao-N.svg"
+// for "obra.md", "obra.secao-N.svg" for "obra". Nothing else can follow the link's file, such as
+// a text after a parenthesis that closes the link early.
+bool IsFigureNameOf(const std::string& record, const std::string& file) {
+  const std::string start = record.ends_with(".md")
+                                ? record.substr(0, record.size() - 3) + "-secao-"
+                                : record + ".secao-";
+  constexpr std::string_view kEnd = ".svg";
+  if (!file.starts_with(start) || !file.ends_with(kEnd)) return false;
+  const std::size_t from = start.size();
+  const std::size_t to = file.size() - kEnd.size();
+  if (to <= from) return false;
+  for (std::size_t k = from; k < to; ++k) {
+    if (file[k] < '0' || file[k] > '9') return false;
+  }
+  return true;
+}
+
+std::optional<std::string> FigureFault(const RecordedSection& section, const std::string& folder,
+                                       const std::string& record) {
   const std::vector<std::string> lines = LinesOf(section.text);
   for (std::size_t k = 0; k < lines.size(); ++k) {
     const std::optional<FigureLink> link = ReadFigureLink(lines[k]);
@@ -201,6 +220,9 @@ std::optional<std::string> FigureFault(const RecordedSection& section, const std
     const std::string name = Quote("figura " + link->file);
     if (link->file.empty() || link->file.find('/') != std::string::npos) {
       return name + ": não é um arquivo ao lado do memorial";
+    }
+    if (!IsFigureNameOf(record, link->file)) {
+      return name + ": não é o nome de uma figura de " + Quote(record);
     }
     if (!sha256) return name + ": a seção não dá o seu SHA-256";
     const std::optional<std::string> now = FileSha256(folder + "/" + link->file);

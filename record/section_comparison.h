@@ -60,9 +60,11 @@ class TimeChecker {
 // The time "YYYY-MM-DD HH:MM:SS +hhmm" in seconds since 1970 (UTC); nothing when malformed.
 std::optional<long long> SecondsOf(const std::string& time);
 
-// Each figure the section links to (a file beside the record, in folder) is there with the
-// SHA-256 the section writes for it; otherwise what is wrong, naming the figure.
-std::optional<std::string> FigureFault(const RecordedSection& section, const std::string& folder);
+// Each figure the section links to (a file beside the record, in folder; named as the program
+// names the figures of the record, whose file name is record) is there with the SHA-256 the
+// section writes for it; otherwise what is wrong, naming the figure.
+std::optional<std::string> FigureFault(const RecordedSection& section, const std::string& folder,
+                                       const std::string& record);
 
 // In a redone text, each "`file`, linha N" of a limit read from line N of file (the criteria
 // file the replay wrote) becomes origins[N - 1], the origin the record gives that limit.

@@ -344,6 +344,21 @@ TEST(CalculationRecord, EachChangeToARecordOrItsFiguresIsNamedAndItsOwnFilesAreN
        214,
        "Seção 1 (Equação das chuvas",
        "difere em linha «![Curva intensidade–duração]"},
+      {"text in the figure's link, a copy of the figure at that name",
+       rainfall,
+       {},
+       {},
+       [&](std::string record) {
+         return Replaced(record, "(memorial-secao-1.svg)\n",
+                         "(memorial-secao-1.svg) —" + revisor + " (ver)\n");
+       },
+       [&](const ScratchFolder& folder) {
+         folder.Write("memorial-secao-1.svg) —" + revisor + " (ver",
+                      folder.Read("memorial-secao-1.svg"));
+       },
+       214,
+       "Seção 1 (Equação das chuvas",
+       "não é o nome de uma figura de «memorial.md»"},
       {"text after a row's last bar",
        catchments,
        {},

@@ -231,6 +231,7 @@ int ReplayRecord(const std::string& path, const ReplaySetup& setup, std::ostream
     std::vector<std::string> notes;
     if (const auto fault = numbers.Next(section)) notes.push_back(*fault);
     if (const auto fault = times.Next(section, record)) notes.push_back(*fault);
+    if (const auto fault = SessionFault(section, record)) notes.push_back(*fault);
     faults.push_back(FaultsOf(section, std::move(notes), recordFolder));
     SayCatalogChange(section, setup, out);
   }

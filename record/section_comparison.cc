@@ -3,6 +3,7 @@
 #include "record/section_comparison.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "record/markdown.h"
 #include "record/sections.h"
@@ -23,11 +24,13 @@ std::optional<FigureLink> ReadFigureLink(const std::string& line) {
   return FigureLink{line.substr(2, middle - 2), line.substr(middle + 2, line.size() - middle - 3)};
 }
 
-// The lines compared: all but the heading; a figure's link without its file's name.
+// The lines compared: all but the heading (the first line only: a line like it further on was
+// typed in a block, and is compared); a figure's link without its file's name.
 std::vector<std::string> ComparedLines(const std::string& text) {
   std::vector<std::string> lines;
+  bool first = true;
   for (const std::string& line : LinesOf(text)) {
-    if (line.starts_with(kSectionHeading)) continue;
+    if (std::exchange(first, false) && line.starts_with(kSectionHeading)) continue;
     const std::optional<FigureLink> link = ReadFigureLink(line);
     lines.push_back(link ? "![" + link->text + "](…)" : line);
   }
@@ -97,6 +100,14 @@ std::optional<std::string> KindDifference(const RecordedSection& recorded,
                                           const RecordedSection& redone) {
   if (recorded.kind == redone.kind) return std::nullopt;
   return "«título — tipo»: registrado " + recorded.kind + ", refeito " + redone.kind;
+}
+
+std::optional<std::string> SessionFault(const RecordedSection& section, const Record& record) {
+  if (section.sessionId.empty()) return std::nullopt;  // a record written before they had ids
+  for (const RecordedSession& session : record.sessions) {
+    if (session.id == section.sessionId) return std::nullopt;
+  }
+  return "«título — sessão»: " + Quote(section.sessionId) + " não é uma sessão deste memorial";
 }
 
 std::optional<std::string> NumberingChecker::Next(const RecordedSection& section) {

@@ -6,6 +6,7 @@
 //
 //   FirstDifference    the first field in which two sections' texts differ
 //   KindDifference     the kind in the heading, recorded against redone
+//   SessionFault       the session a heading names, none of the record's
 //   NumberingChecker   gaps, repeats and reordering of the sections' numbers
 //   TimeChecker        a heading's time against its session's start and its predecessor's
 //   FigureFault        a figure beside the record missing or not the one the section names
@@ -29,6 +30,10 @@ std::optional<std::string> FirstDifference(const std::string& recorded, const st
 // "«título — tipo»: registrado Trecho, refeito Bacia", or nothing.
 std::optional<std::string> KindDifference(const RecordedSection& recorded,
                                           const RecordedSection& redone);
+
+// "«título — sessão»: ...", or nothing: a heading that names a session names one whose header
+// the record holds (all the rest of a heading is the number, the kind and the time).
+std::optional<std::string> SessionFault(const RecordedSection& section, const Record& record);
 
 // The numbers of the sections, in the order the record holds them, go 1, 2, 3, ...; each
 // section's fault, if any: a number that is not that of its end marker, a repeat, a gap (a

@@ -372,6 +372,34 @@ TEST(CalculationRecord, EachChangeToARecordOrItsFiguresIsNamedAndItsOwnFilesAreN
        214,
        "Seção 2 (Bacia",
        "«título — hora»: 2019-05-02 09:00:00 +0000, antes"},
+      {"text after the heading's session",
+       catchments,
+       {},
+       {},
+       [&](std::string record) {
+         const std::string first = SectionOf(record, 1);
+         const std::string heading = first.substr(0, first.find('\n'));
+         return Replaced(record, heading, heading + revisor);
+       },
+       nullptr,
+       214,
+       "Seção 1 (Bacia",
+       "«título — sessão»"},
+      {"a heading's lookalike typed in a block",  // its marker written for it: typed, not a cut
+       rainfall,
+       {},
+       {},
+       [&](std::string record) {
+         const std::string first = SectionOf(record, 1);
+         std::string text = first.substr(0, first.find(kSectionEndStart));
+         text = Replaced(text, "\n```\n\n### `abc`",
+                         "\n## Seção 7 —" + revisor + "\n```\n\n### `abc`");
+         return Replaced(record, first, text + SectionEnd(1, text));
+       },
+       nullptr,
+       214,
+       "Seção 1 (Equação das chuvas",
+       "difere em linha «## Seção 7 —"},
       {"section removed",
        catchments,
        {},

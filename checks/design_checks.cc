@@ -36,6 +36,9 @@ TrialChecks CheckReachTrial(const ReachTrial& trial, double Q, const DesignCrite
   TrialChecks result;
   if (!trial.HasValues()) return result;
   const bool gallery = trial.section == SectionKind::kCircularGallery;
+  // Four at most (two velocities, then two of the gallery's or the ditch's): one allocation,
+  // which counts when every trial of an automatic gallery of a large network is checked.
+  result.checks.reserve(4);
   result.checks.push_back(AtLeast(criteria, Criterion::kMinimumVelocity, trial.V));
   const Criterion fastest = gallery  ? Criterion::kMaximumGalleryVelocity
                             : lining ? LiningCriterion(*lining)

@@ -34,6 +34,15 @@ class RowWriter {
     AppendFixed(text_, x, 0, d);
     if (network_.decimalComma) std::replace(text_.begin() + start, text_.end(), '.', ',');
   }
+  // The names of the checks failed, separated by blanks.
+  void Names(const FailedChecks& failed) {
+    names_.clear();
+    for (const Criterion criterion : failed) {
+      if (!names_.empty()) names_ += ' ';
+      names_ += FailedCheckName(criterion);
+    }
+    Text(names_);
+  }
   void Empty() { Next(); }
   // Fields already as the table writes them, separators included.
   void Raw(std::string_view fields) {
@@ -61,14 +70,9 @@ class RowWriter {
   const Network& network_;
   std::ostream& out_;
   std::string text_;
+  std::string names_;  // reused from row to row
   bool first_ = true;
 };
-
-std::string Joined(const std::vector<std::string>& names) {
-  std::string joined;
-  for (const std::string& name : names) joined += (joined.empty() ? "" : " ") + name;
-  return joined;
-}
 
 void WriteFigures(const Network& network, const SizedReach& figures, RowWriter& row);
 
@@ -163,7 +167,7 @@ void WriteFigures(const Network& network, const SizedReach& figures, RowWriter& 
   // the end of the reach
   row.Figure(figures.tc, 3);
   row.Figure(figures.i, 3);
-  row.Text(Joined(figures.failedChecks));
+  row.Names(figures.failedChecks);
   row.End();
 }
 

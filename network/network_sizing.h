@@ -41,7 +41,7 @@ struct SizedReach {
   double i = 0;        // intensity of the rainfall for tc, mm/h
   // What it passes on: its flow re-evaluated for tc, Q * i(tc) / I[k], with i(tc) and tc.
   Contribution outflow;
-  std::vector<std::string> failedChecks;
+  FailedChecks failedChecks;
 };
 
 // The figures of every reach, by the reach's index in the network. catalog: the diameters of

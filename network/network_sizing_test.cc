@@ -22,7 +22,7 @@ Network NetworkOf(const std::string& rows) {
   return ReadNetwork("t.csv", std::string(kHeader + rows));
 }
 
-std::vector<std::string> NoChecks(const NetworkReach&, const ReachTrial&, double) { return {}; }
+FailedChecks NoChecks(const NetworkReach&, const ReachTrial&, double) { return {}; }
 
 // Every Q / I passed on is the sum of C * A upstream over 3.6e6 (Q = C i A / 3.6e6 in m3/s
 // for i in mm/h and A in m2, the rational method): the junction and the re-evaluation at the

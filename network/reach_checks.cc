@@ -2,7 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "network/reach_checks.h"
 
+#include <stdexcept>
+
 #include "checks/design_checks.h"
+
+void FailedChecks::Add(Criterion criterion) {
+  if (count_ == kCapacity) throw std::length_error("more failed checks than a reach has");
+  criteria_[count_++] = criterion;
+}
 
 std::string_view FailedCheckName(Criterion criterion) {
   if (LiningOf(criterion) >= 0) return "velocidade_maxima";
@@ -24,15 +31,14 @@ std::string_view FailedCheckName(Criterion criterion) {
 
 ReachChecks NetworkChecks(const DesignCriteria& criteria) {
   return [criteria](const NetworkReach& reach, const ReachTrial& adopted, double Q) {
-    std::vector<DesignCheck> checks = CheckReachTrial(adopted, Q, criteria, reach.lining).checks;
+    FailedChecks failed;
+    for (const DesignCheck& check : CheckReachTrial(adopted, Q, criteria, reach.lining).checks) {
+      if (!check.met) failed.Add(check.criterion);
+    }
     if (reach.catchment) {
       for (const DesignCheck& check : CheckCatchment(*reach.catchment, criteria)) {
-        checks.push_back(check);
+        if (!check.met) failed.Add(check.criterion);
       }
-    }
-    std::vector<std::string> failed;
-    for (const DesignCheck& check : checks) {
-      if (!check.met) failed.emplace_back(FailedCheckName(check.criterion));
     }
     return failed;
   };

@@ -8,7 +8,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 
 #include "base/decimal_digits.h"
 #include "base/program_stop.h"
@@ -155,34 +154,24 @@ void AppendFixed(std::string& out, double x, int w, int d) {
   const int units = std::max(written + zeros, d + 1);
   const int body = units + (x < 0) + (d > 0);
   const int blanks = std::max(w - body, 0);
-  // the unit digits: zeros in front, the digits, zeros after (a huge x has hundreds)
-  char small[64];
-  std::string large;
-  char* unitDigits = small;
-  if (units > static_cast<int>(sizeof small)) {
-    large.assign(static_cast<std::size_t>(units), '0');
-    unitDigits = large.data();
-  } else {
-    std::memset(small, '0', static_cast<std::size_t>(units));
-  }
-  char* digit = unitDigits + (units - zeros);
-  do {
-    *--digit = static_cast<char>('0' + rounded % 10);
-    rounded /= 10;
-  } while (rounded != 0);
-  // the text: the blanks, the sign, the integer digits, the point and the last d of them
+  // The text, written from its end: the unit digits right to left (the last d of them after
+  // the point; the digits of rounded after zeros zeros, zeros in front), the sign, the blanks.
+  // A huge x has hundreds of unit digits.
   const std::size_t start = out.size();
   out.resize(start + static_cast<std::size_t>(blanks + body));
-  char* to = out.data() + start;
-  std::memset(to, ' ', static_cast<std::size_t>(blanks));
-  to += blanks;
-  if (x < 0) *to++ = '-';
-  std::memcpy(to, unitDigits, static_cast<std::size_t>(units - d));
-  to += units - d;
-  if (d > 0) {
-    *to++ = '.';
-    std::memcpy(to, unitDigits + (units - d), static_cast<std::size_t>(d));
+  char* const first = out.data() + start;
+  char* to = first + blanks + body;
+  for (int k = 0; k < units; ++k) {
+    if (k == d && d > 0) *--to = '.';
+    char digit = '0';
+    if (k >= zeros && rounded != 0) {
+      digit = static_cast<char>('0' + rounded % 10);
+      rounded /= 10;
+    }
+    *--to = digit;
   }
+  if (x < 0) *--to = '-';
+  while (to != first) *--to = ' ';
 }
 
 std::string FormatFixed(double x, int w, int d) {

@@ -28,39 +28,52 @@ DesignCheck OutsideBand(const DesignCriteria& criteria, Criterion from, Criterio
 }  // namespace
 
 std::vector<DesignCheck> CheckCatchment(const CatchmentData& data, const DesignCriteria& criteria) {
-  return {AtMost(criteria, Criterion::kMaximumRationalArea, data.area / kSquareMetresPerHectare)};
+  return {CheckCatchmentArea(data, criteria)};
+}
+
+DesignCheck CheckCatchmentArea(const CatchmentData& data, const DesignCriteria& criteria) {
+  return AtMost(criteria, Criterion::kMaximumRationalArea, data.area / kSquareMetresPerHectare);
 }
 
 TrialChecks CheckReachTrial(const ReachTrial& trial, double Q, const DesignCriteria& criteria,
                             std::optional<int> lining) {
   TrialChecks result;
-  if (!trial.HasValues()) return result;
+  result.regime = CheckReachTrialInto(trial, Q, criteria, lining, result.checks);
+  return result;
+}
+
+std::optional<DitchRegime> CheckReachTrialInto(const ReachTrial& trial, double Q,
+                                               const DesignCriteria& criteria,
+                                               std::optional<int> lining,
+                                               std::vector<DesignCheck>& checks) {
+  checks.clear();
+  if (!trial.HasValues()) return std::nullopt;
   const bool gallery = trial.section == SectionKind::kCircularGallery;
   // Four at most (two velocities, then two of the gallery's or the ditch's): one allocation,
   // which counts when every trial of an automatic gallery of a large network is checked.
-  result.checks.reserve(4);
-  result.checks.push_back(AtLeast(criteria, Criterion::kMinimumVelocity, trial.V));
+  checks.reserve(4);
+  checks.push_back(AtLeast(criteria, Criterion::kMinimumVelocity, trial.V));
   const Criterion fastest = gallery  ? Criterion::kMaximumGalleryVelocity
                             : lining ? LiningCriterion(*lining)
                                      : Criterion::kMaximumDitchVelocity;
-  result.checks.push_back(AtMost(criteria, fastest, trial.V));
+  checks.push_back(AtMost(criteria, fastest, trial.V));
   if (gallery) {
-    result.checks.push_back(AtMost(criteria, Criterion::kMaximumGalleryFill, trial.fill));
+    checks.push_back(AtMost(criteria, Criterion::kMaximumGalleryFill, trial.fill));
     if (criteria.IsOn(Criterion::kFullFlowSizing)) {
       // the limit is the pipe's own capacity running full; its origin, the rule's
       const Limit& rule = criteria.Of(Criterion::kFullFlowSizing);
-      result.checks.push_back({Criterion::kFullFlowSizing, Q, LimitKind::kAtMost, trial.Qp, 0,
-                               rule.origin, Q <= trial.Qp});
+      checks.push_back({Criterion::kFullFlowSizing, Q, LimitKind::kAtMost, trial.Qp, 0, rule.origin,
+                        Q <= trial.Qp});
     }
-    return result;
+    return std::nullopt;
   }
-  result.regime = RegimeOfDitch(trial, Q);
-  if (result.regime) {
-    result.checks.push_back(AtMost(criteria, Criterion::kCriticalFroude, result.regime->Fr));
-    result.checks.push_back(OutsideBand(criteria, Criterion::kUnstableFroudeFrom,
-                                        Criterion::kUnstableFroudeTo, result.regime->Fr));
+  const std::optional<DitchRegime> regime = RegimeOfDitch(trial, Q);
+  if (regime) {
+    checks.push_back(AtMost(criteria, Criterion::kCriticalFroude, regime->Fr));
+    checks.push_back(OutsideBand(criteria, Criterion::kUnstableFroudeFrom,
+                                 Criterion::kUnstableFroudeTo, regime->Fr));
   }
-  return result;
+  return regime;
 }
 
 bool GalleryMeetsSizingCriteria(const ReachTrial& trial, double Q, const DesignCriteria& criteria) {

@@ -6,8 +6,10 @@
 //   LimitKind        the value must be at least, at most, or outside a band
 //   DesignCheck      one criterion applied to one value
 //   CheckCatchment   the catchment against the rational method's usual range
+//                    (CheckCatchmentArea, the same check alone)
 //   CheckReachTrial  a sized section: velocities, a gallery's fill (and full-flow capacity), a
-//                    ditch's Froude number and critical depth
+//                    ditch's Froude number and critical depth (CheckReachTrialInto, into
+//                    a buffer of the caller's)
 //   GalleryMeetsSizingCriteria  what an automatic gallery must meet
 #pragma once
 
@@ -37,6 +39,8 @@ struct DesignCheck {
 
 // The area (in ha) against the largest for which the rational method is usually applied.
 std::vector<DesignCheck> CheckCatchment(const CatchmentData& data, const DesignCriteria& criteria);
+// That one check alone.
+DesignCheck CheckCatchmentArea(const CatchmentData& data, const DesignCriteria& criteria);
 
 // The checks of one trial with values (none for a trial without): the least and the greatest
 // velocity of its kind of section (of a ditch's lining, when it has one: an index of
@@ -49,6 +53,12 @@ struct TrialChecks {
 };
 TrialChecks CheckReachTrial(const ReachTrial& trial, double Q, const DesignCriteria& criteria,
                             std::optional<int> lining = std::nullopt);
+// The same checks into checks (emptied first, its storage kept), the regime given back: for a
+// caller that checks a trial of every reach of a network with one buffer.
+std::optional<DitchRegime> CheckReachTrialInto(const ReachTrial& trial, double Q,
+                                               const DesignCriteria& criteria,
+                                               std::optional<int> lining,
+                                               std::vector<DesignCheck>& checks);
 
 // A gallery's trial meets what an automatic size must meet: it has values, and its checks of
 // the maximum velocity, the fill and (sized flowing full) the full-flow capacity pass.

@@ -3,6 +3,7 @@
 #include "network/reach_checks.h"
 
 #include <stdexcept>
+#include <vector>
 
 #include "checks/design_checks.h"
 
@@ -30,15 +31,17 @@ std::string_view FailedCheckName(Criterion criterion) {
 }
 
 ReachChecks NetworkChecks(const DesignCriteria& criteria) {
-  return [criteria](const NetworkReach& reach, const ReachTrial& adopted, double Q) {
+  // checks: one buffer for every reach, so that a large network allocates none per reach
+  return [criteria, checks = std::vector<DesignCheck>()](
+             const NetworkReach& reach, const ReachTrial& adopted, double Q) mutable {
     FailedChecks failed;
-    for (const DesignCheck& check : CheckReachTrial(adopted, Q, criteria, reach.lining).checks) {
+    CheckReachTrialInto(adopted, Q, criteria, reach.lining, checks);
+    for (const DesignCheck& check : checks) {
       if (!check.met) failed.Add(check.criterion);
     }
     if (reach.catchment) {
-      for (const DesignCheck& check : CheckCatchment(*reach.catchment, criteria)) {
-        if (!check.met) failed.Add(check.criterion);
-      }
+      const DesignCheck area = CheckCatchmentArea(*reach.catchment, criteria);
+      if (!area.met) failed.Add(area.criterion);
     }
     return failed;
   };

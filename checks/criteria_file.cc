@@ -147,5 +147,13 @@ std::string CriterionValueText(const CriterionRow& row, const Limit& limit) {
   if (failed != std::errc()) return "nan";  // a limit is finite: never here
   std::string value(text, end);
   if (value.find('.') == std::string::npos) value += ".0";  // a TOML float, not an integer
+  // toml++ reads no float longer than 128 characters: a limit whose plain digits run longer
+  // (1e300, 5e-324) is written with an exponent, as short, and as exact.
+  constexpr std::size_t kLongestPlainValue = 64;
+  if (value.size() > kLongestPlainValue) {
+    const auto [shortEnd, shortFailed] =
+        std::to_chars(text, text + sizeof text, limit.value, std::chars_format::scientific);
+    if (shortFailed == std::errc()) value.assign(text, shortEnd);
+  }
   return value;
 }

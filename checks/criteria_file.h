@@ -49,5 +49,6 @@ std::string CriteriaErrorLine(const CriteriaFileError& error);
 
 // The value of row's criterion as a TOML value that ParseCriteria reads back as the very same
 // value: a limit with the fewest decimals that give the real back, in plain digits ("0.6",
-// "85.0"); a rule true or false.
+// "85.0"), or with an exponent where those run past 64 characters ("5e-324"); a rule true or
+// false.
 std::string CriterionValueText(const CriterionRow& row, const Limit& limit);

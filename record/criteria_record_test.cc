@@ -41,4 +41,27 @@ TEST(RecordedCriteria, EveryKeyReadsBackExactlyFromTheHeadersTable) {
             "«velocidade.minima»: registrado 0.1, atual 0.6");
 }
 
+// A limit of any magnitude the file accepts, the largest and smallest doubles too, is written
+// in the header in a form that reads back as the same value.
+TEST(RecordedCriteria, ALimitOfAnyMagnitudeReadsBackExactly) {
+  const struct {
+    const char* given;
+    const char* written;
+  } cases[] = {{"1e-20", "0.00000000000000000001"},
+               {"1.7976931348623157e308", "1.7976931348623157e+308"},
+               {"5e-324", "5e-324"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.given);
+    const CriteriaReading given =
+        ParseCriteria(std::string("[velocidade]\nminima = ") + c.given + "\n", "CRITERIOS.toml");
+    ASSERT_TRUE(given.criteria) << given.error->what;
+    const std::vector<CriterionEntry> entries = EntriesOf(*given.criteria);
+    EXPECT_EQ(entries[0].value, c.written);
+    const CriteriaReading again = ParseCriteria(CriteriaFileOf(entries), "registrados.toml");
+    ASSERT_TRUE(again.criteria) << again.error->what;
+    EXPECT_EQ(again.criteria->Value(Criterion::kMinimumVelocity),
+              given.criteria->Value(Criterion::kMinimumVelocity));
+  }
+}
+
 }  // namespace

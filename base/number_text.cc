@@ -143,8 +143,10 @@ void AppendFixed(std::string& out, double x, int w, int d) {
     const TwelveDigits first = FirstTwelveDigits(std::fabs(x));
     const int kept = std::min(first.exponent + d, 11);
     if (kept >= 0) {
-      rounded = DropDigits(first.digits, 12 - kept);
-      if (DropDigits(first.digits, 11 - kept) % 10 >= 5) ++rounded;
+      // the kept digits and the one after them, which rounds them
+      const std::uint64_t withNext = DropDigits(first.digits, 11 - kept);
+      rounded = withNext / 10;
+      if (withNext % 10 >= 5) ++rounded;
       if (rounded != 0) zeros = first.exponent + d - kept;
     }
   }

@@ -42,9 +42,9 @@ class RowWriter {
   // The names of the checks failed, separated by blanks.
   void Names(const FailedChecks& failed) {
     names_.clear();
-    for (const Criterion criterion : failed) {
+    for (std::size_t k = 0; k < failed.size(); ++k) {
       if (!names_.empty()) names_ += ' ';
-      names_ += FailedCheckName(criterion);
+      names_ += FailedCheckName(failed[k]);
     }
     Text(names_);
   }

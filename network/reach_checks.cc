@@ -9,7 +9,7 @@
 
 void FailedChecks::Add(Criterion criterion) {
   if (count_ == kCapacity) throw std::length_error("more failed checks than a reach has");
-  criteria_[count_++] = criterion;
+  codes_[count_++] = static_cast<std::uint8_t>(criterion);
 }
 
 std::string_view FailedCheckName(Criterion criterion) {

@@ -21,20 +21,20 @@
 
 // The criteria a reach fails, each once, in the order they were checked. A reach is judged by
 // at most five checks (two velocities and two of a gallery's or a ditch's own, and the
-// catchment's area), so they are kept in place: a hundred thousand reaches allocate nothing
-// for them.
+// catchment's area), so they are kept in place, a byte each: a hundred thousand reaches
+// allocate nothing for them, and a reach keeps 16 bytes.
 class FailedChecks {
  public:
-  static constexpr std::size_t kCapacity = 8;
+  static constexpr std::size_t kCapacity = 15;
   // Throws std::length_error beyond kCapacity (more checks than a reach is judged by).
   void Add(Criterion criterion);
   bool empty() const { return count_ == 0; }
   std::size_t size() const { return count_; }
-  const Criterion* begin() const { return criteria_.data(); }
-  const Criterion* end() const { return criteria_.data() + count_; }
+  Criterion operator[](std::size_t k) const { return static_cast<Criterion>(codes_[k]); }
 
  private:
-  std::array<Criterion, kCapacity> criteria_{};
+  static_assert(kCriterionCount <= 256, "a criterion's code is one byte");
+  std::array<std::uint8_t, kCapacity> codes_{};
   std::uint8_t count_ = 0;
 };
 

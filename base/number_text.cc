@@ -8,7 +8,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 
 #include "base/decimal_digits.h"
 #include "base/program_stop.h"
@@ -144,8 +143,10 @@ void AppendFixed(std::string& out, double x, int w, int d) {
     const TwelveDigits first = FirstTwelveDigits(std::fabs(x));
     const int kept = std::min(first.exponent + d, 11);
     if (kept >= 0) {
-      rounded = DropDigits(first.digits, 12 - kept);
-      if (DropDigits(first.digits, 11 - kept) % 10 >= 5) ++rounded;
+      // the kept digits and the one after them, which rounds them
+      const std::uint64_t withNext = DropDigits(first.digits, 11 - kept);
+      rounded = withNext / 10;
+      if (withNext % 10 >= 5) ++rounded;
       if (rounded != 0) zeros = first.exponent + d - kept;
     }
   }
@@ -155,34 +156,24 @@ void AppendFixed(std::string& out, double x, int w, int d) {
   const int units = std::max(written + zeros, d + 1);
   const int body = units + (x < 0) + (d > 0);
   const int blanks = std::max(w - body, 0);
-  // the unit digits: zeros in front, the digits, zeros after (a huge x has hundreds)
-  char small[64];
-  std::string large;
-  char* unitDigits = small;
-  if (units > static_cast<int>(sizeof small)) {
-    large.assign(static_cast<std::size_t>(units), '0');
-    unitDigits = large.data();
-  } else {
-    std::memset(small, '0', static_cast<std::size_t>(units));
-  }
-  char* digit = unitDigits + (units - zeros);
-  do {
-    *--digit = static_cast<char>('0' + rounded % 10);
-    rounded /= 10;
-  } while (rounded != 0);
-  // the text: the blanks, the sign, the integer digits, the point and the last d of them
+  // The text, written from its end: the unit digits right to left (the last d of them after
+  // the point; the digits of rounded after zeros zeros, zeros in front), the sign, the blanks.
+  // A huge x has hundreds of unit digits.
   const std::size_t start = out.size();
   out.resize(start + static_cast<std::size_t>(blanks + body));
-  char* to = out.data() + start;
-  std::memset(to, ' ', static_cast<std::size_t>(blanks));
-  to += blanks;
-  if (x < 0) *to++ = '-';
-  std::memcpy(to, unitDigits, static_cast<std::size_t>(units - d));
-  to += units - d;
-  if (d > 0) {
-    *to++ = '.';
-    std::memcpy(to, unitDigits + (units - d), static_cast<std::size_t>(d));
+  char* const first = out.data() + start;
+  char* to = first + blanks + body;
+  for (int k = 0; k < units; ++k) {
+    if (k == d && d > 0) *--to = '.';
+    char digit = '0';
+    if (k >= zeros && rounded != 0) {
+      digit = static_cast<char>('0' + rounded % 10);
+      rounded /= 10;
+    }
+    *--to = digit;
   }
+  if (x < 0) *--to = '-';
+  while (to != first) *--to = ' ';
 }
 
 std::string FormatFixed(double x, int w, int d) {

@@ -17,6 +17,11 @@ std::string_view Trimmed(std::string_view text) {
   return text;
 }
 
+// A plain loop: find_first_of(" \t") calls the library once a character.
+bool HasBlankOrTab(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t'; });
+}
+
 // The table's rows, field by field, each written out whole.
 class RowWriter {
  public:
@@ -96,7 +101,7 @@ void WriteNetworkTable(const Network& network, const std::vector<SizedReach>& si
     for (std::size_t r = 0; r < network.reaches.size(); ++r) {
       const CsvSpan line = network.reaches[r].line;
       const std::string_view text = table.substr(line.begin, line.end - line.begin);
-      if (network.rowsAsWritten && text.find_first_of(" \t") == std::string_view::npos) {
+      if (network.rowsAsWritten && !HasBlankOrTab(text)) {
         row.Raw(text);
       } else {
         // the fields as the reader found them: the pieces between separators, without blanks

@@ -150,7 +150,8 @@ class RowReader {
              (comma ? "a virgula (0,46)" : "o ponto (0.46)") +
              " e os milhares nao se separam (15000)";
     };
-    if (written.find(other) != std::string_view::npos) {
+    // a plain search: find calls the library for a field of a few characters
+    if (std::find(written.begin(), written.end(), other) != written.end()) {
       Fail(NetworkFault::kBadValue, column,
            std::string(comma ? "ponto" : "virgula") + " em " + Quoted(Field(column).text) + " (" +
                std::string(Name(column)) + "):" + expected());

@@ -229,6 +229,9 @@ std::vector<SizedReach> SizeNetwork(const Network& network, const RainfallConsta
   for (const int r : network.order) {
     const std::span<const int> above(upstream.data() + firstUpstream[r],
                                      upstream.data() + firstUpstream[r + 1]);
+    // its own catchment and each reach above: one allocation each, not one per doubling
+    sized[r].contributions.reserve(1 + above.size());
+    sized[r].sources.reserve(1 + above.size());
     ReachSizer sizer(network, constants, catalog, criteria, sized, r);
     sizer.FlowOfOwnCatchment();
     sizer.Join(above);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -167,15 +168,34 @@ void JudgeSession(const Record& record, const std::vector<std::size_t>& session,
   const SessionRedone redone = RedoSession(toRedo, setup.tablesFolder, setup.runner);
   // Each section is compared with the last one the run wrote before it had taken more answers
   // than the section holds: the one those answers, and no more, would have written.
+  std::set<std::size_t> held;  // how many answers each section of the session holds
+  for (const std::size_t k : session) {
+    if (sections[k].answers) held.insert(sections[k].answers->size());
+  }
   for (std::size_t c = 0; c < calculations.size(); ++c) {
     const std::vector<RecordedSection>& written = redone.calculations[c].sections;
-    std::size_t next = 0;  // the first redone section not yet within the answers
+    std::size_t next = 0;     // the first redone section not yet within the answers
+    std::size_t matched = 0;  // the redone sections up to the one the last section matched
     for (const std::size_t k : calculations[c].sections) {
       const std::size_t answers = sections[k].answers->size();
       while (next < written.size() && written[next].answers &&
              written[next].answers->size() <= answers) {
         ++next;
       }
+      // A section the answers wrote before this one that the record does not hold: removed, the
+      // numbers of those after it written again.
+      std::vector<std::string> notes = faults[k].notes;
+      std::size_t missing = 0;  // held by no section of the session, even one edited
+      for (std::size_t w = matched; w + 1 < next; ++w) {
+        if (written[w].answers && !held.contains(written[w].answers->size())) ++missing;
+      }
+      if (missing > 0) {
+        notes.push_back(
+            "as suas respostas escrevem antes dela " +
+            (missing == 1 ? std::string("uma seção") : std::to_string(missing) + " seções") +
+            " que o memorial não tem");
+      }
+      matched = std::max(matched, next);
       std::optional<RecordedSection> relabelled;
       if (next > 0) {
         relabelled = written[next - 1];
@@ -184,7 +204,7 @@ void JudgeSession(const Record& record, const std::vector<std::size_t>& session,
           relabelled->text = RelabelOrigins(relabelled->text, kRecordedCriteriaFile, origins);
         }
       }
-      verdicts[k] = Judge(sections[k], faults[k].notes, relabelled ? &*relabelled : nullptr,
+      verdicts[k] = Judge(sections[k], std::move(notes), relabelled ? &*relabelled : nullptr,
                           redone.calculations[c].status, redone.trouble);
     }
   }

@@ -424,6 +424,20 @@ TEST(CalculationRecord, EachChangeToARecordOrItsFiguresIsNamedAndItsOwnFilesAreN
        214,
        "Seção 2 (Bacia",
        "«título — número»: falta a seção 1 antes desta"},
+      {"section removed, the next renumbered",
+       catchments,
+       {},
+       {},
+       [](std::string record) {
+         const std::string second = SectionOf(record, 2);
+         std::string renumbered = Replaced(second, "## Seção 2 ", "## Seção 1 ");
+         renumbered = Replaced(renumbered, "<!-- fim da seção 2 ", "<!-- fim da seção 1 ");
+         return Replaced(Replaced(record, SectionOf(record, 1), ""), second, renumbered);
+       },
+       nullptr,
+       214,
+       "Seção 1 (Bacia",
+       "as suas respostas escrevem antes dela uma seção que o memorial não tem"},
       {"section repeated",
        catchments,
        {},

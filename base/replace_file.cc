@@ -63,24 +63,6 @@ std::string FollowLinks(std::string path) {
   RunTimeError(CreateErrorCode(ELOOP), kTooManyLinks);
 }
 
-// SIGINT, SIGTERM, SIGHUP and SIGQUIT wait while this lives; the former mask comes back after,
-// and a signal that came meanwhile is taken then.
-class StopSignalsHeld {
- public:
-  StopSignalsHeld() {
-    sigset_t held;
-    sigemptyset(&held);
-    for (const int signal : kStopSignals) sigaddset(&held, signal);
-    sigprocmask(SIG_BLOCK, &held, &saved_);
-  }
-  ~StopSignalsHeld() { sigprocmask(SIG_SETMASK, &saved_, nullptr); }
-  StopSignalsHeld(const StopSignalsHeld&) = delete;
-  StopSignalsHeld& operator=(const StopSignalsHeld&) = delete;
-
- private:
-  sigset_t saved_{};
-};
-
 // The new file while it is written: open, and named only once this run has given it its name.
 struct Temporary {
   int fd = -1;
@@ -262,3 +244,12 @@ void ReplaceFile(const std::string& name, std::string_view content) {
   if (close(fd) != 0) RunTimeError(WriteErrorCode(errno), kNotClosed);
   SyncFolder(folder);
 }
+
+StopSignalsHeld::StopSignalsHeld() {
+  sigset_t held;
+  sigemptyset(&held);
+  for (const int signal : kStopSignals) sigaddset(&held, signal);
+  sigprocmask(SIG_BLOCK, &held, &saved_);
+}
+
+StopSignalsHeld::~StopSignalsHeld() { sigprocmask(SIG_SETMASK, &saved_, nullptr); }

@@ -5,7 +5,10 @@
 //   ReplaceFile            abc's store
 //   TemporaryFileName      the name a store gives its new file until the rename
 //   RemoveStoreLeftovers   what killed stores of a file left beside it
+//   StopSignalsHeld        the stopping signals kept waiting while a store runs
 #pragma once
+
+#include <signal.h>
 
 #include <string>
 #include <string_view>
@@ -40,3 +43,17 @@ std::string TemporaryFileName(const std::string& folder, const std::string& name
 // Removes from folder the temporary files of name's stores whose processes no longer exist, as
 // ReplaceFile does before each store (see above). Best effort.
 void RemoveStoreLeftovers(const std::string& folder, const std::string& name);
+
+// SIGINT, SIGTERM, SIGHUP and SIGQUIT wait while this lives; the former mask comes back after,
+// and a signal that came meanwhile is taken then. Every store holds them, so that no temporary
+// file is left behind.
+class StopSignalsHeld {
+ public:
+  StopSignalsHeld();
+  ~StopSignalsHeld();
+  StopSignalsHeld(const StopSignalsHeld&) = delete;
+  StopSignalsHeld& operator=(const StopSignalsHeld&) = delete;
+
+ private:
+  sigset_t saved_{};
+};

@@ -3,7 +3,6 @@
 #include "record/record_file.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,7 +13,6 @@
 
 #include "base/folded_lines.h"
 #include "base/replace_file.h"
-#include "base/terminal_guard.h"
 #include "record/sections.h"
 
 namespace {
@@ -219,27 +217,6 @@ int WriteWholeFile(const std::string& path, std::string_view text) {
   close(fd);
   return err;
 }
-
-namespace {
-
-// SIGINT, SIGTERM, SIGHUP and SIGQUIT wait while this lives, so that no temporary file is left.
-class StopSignalsHeld {
- public:
-  StopSignalsHeld() {
-    sigset_t held;
-    sigemptyset(&held);
-    for (const int signal : kStopSignals) sigaddset(&held, signal);
-    sigprocmask(SIG_BLOCK, &held, &saved_);
-  }
-  ~StopSignalsHeld() { sigprocmask(SIG_SETMASK, &saved_, nullptr); }
-  StopSignalsHeld(const StopSignalsHeld&) = delete;
-  StopSignalsHeld& operator=(const StopSignalsHeld&) = delete;
-
- private:
-  sigset_t saved_{};
-};
-
-}  // namespace
 
 int WriteFigureFile(const std::string& path, std::string_view text, bool durable) {
   struct stat there {};

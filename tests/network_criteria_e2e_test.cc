@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/program_runner.h"
+#include "tests/sized_table.h"
 
 namespace {
 
@@ -43,33 +44,6 @@ NetworkRun RunWithCriteria(const std::string& table, const std::string& criteria
   const ProgramRun run =
       RunProgram("", folder, 60, {"sh", "-c", "exec \"$0\" \"$@\" 2>erros"}, arguments);
   return {run.status, run.output, folder.Read("erros"), folder.Read("obra.md")};
-}
-
-// The rows of a sized table (no quotes in these tables), each by its reach's name: column ->
-// field.
-std::map<std::string, std::map<std::string, std::string>> RowsOf(const std::string& table) {
-  std::vector<std::vector<std::string>> lines;
-  std::vector<std::string> fields(1);
-  for (char c : table) {
-    if (c == '\r') continue;
-    if (c == '\n') {
-      lines.push_back(fields);
-      fields.assign(1, "");
-    } else if (c == ',') {
-      fields.emplace_back();
-    } else {
-      fields.back() += c;
-    }
-  }
-  std::map<std::string, std::map<std::string, std::string>> rows;
-  for (std::size_t r = 1; r < lines.size(); ++r) {
-    std::map<std::string, std::string> row;
-    for (std::size_t k = 0; k < lines[0].size() && k < lines[r].size(); ++k) {
-      row[lines[0][k]] = lines[r][k];
-    }
-    rows[row["trecho"]] = row;
-  }
-  return rows;
 }
 
 // Two automatic galleries at n 0.013 and S 0.005, whose smallest fitting diameter is 0.700 m:
@@ -106,7 +80,7 @@ TEST(NetworkCriteria, AutomaticGalleriesMeetTheCriteriaInForce) {
     EXPECT_THAT(run.record, HasSubstr("e que atende às regras das galerias automáticas acima; se "
                                       "nenhum atende, o menor que leva a vazão com superfície "
                                       "livre"));
-    auto rows = RowsOf(run.out);
+    auto rows = RowsByReach(run.out);
     EXPECT_EQ(rows["G1"]["dimensao_adotada_m"], c.D1);
     EXPECT_EQ(rows["G1"]["enchimento_pct"], c.fill1);
     EXPECT_EQ(rows["G1"]["verificacoes"], c.failed1);
@@ -143,7 +117,7 @@ TEST(NetworkCriteria, EachDitchIsJudgedByTheVelocityOfItsLining) {
     SCOPED_TRACE(c.criteria);
     const NetworkRun run = RunWithCriteria(table, c.criteria);
     EXPECT_EQ(run.status, c.status) << run.err;
-    auto rows = RowsOf(run.out);
+    auto rows = RowsByReach(run.out);
     EXPECT_EQ(rows["VG"]["verificacoes"], c.grassed);
     EXPECT_EQ(rows["VC"]["verificacoes"], c.concrete);
     EXPECT_EQ(rows["VS"]["verificacoes"], c.unlined);
@@ -185,7 +159,7 @@ TEST(NetworkCriteria, TheMinimumTimeActsOnEachInletOrOnTheSystem) {
     SCOPED_TRACE(c.criteria);
     const NetworkRun run = RunWithCriteria(table, c.criteria, true);
     EXPECT_EQ(run.status, 0) << run.err;
-    auto rows = RowsOf(run.out);
+    auto rows = RowsByReach(run.out);
     for (const char* reach : {"P1", "P2", "P3"}) {  // option 2's figures either way
       EXPECT_EQ(rows[reach]["tempo_entrada_min"], "5.000") << reach;
       EXPECT_EQ(rows[reach]["intensidade_bacia_mm_h"], "164.556") << reach;

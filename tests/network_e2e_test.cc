@@ -23,6 +23,7 @@
 #include "network/reach_checks.h"
 #include "tests/menu_answers.h"
 #include "tests/program_runner.h"
+#include "tests/sized_table.h"
 
 namespace {
 
@@ -78,30 +79,6 @@ NetworkRun RunNetworkTable(const std::string& table, const std::string& abc = kA
   const ProgramRun run = RunProgram("", folder, 60, {"sh", "-c", "exec \"$0\" \"$@\" 2>erros"},
                                     {"--rede", "rede.csv"});
   return {run.status, run.output, folder.Read("erros")};
-}
-
-// The rows of a sized table, each a map from column name to field (no quotes in these tables).
-std::vector<std::map<std::string, std::string>> RowsOf(const std::string& table) {
-  std::vector<std::vector<std::string>> lines;
-  std::vector<std::string> fields(1);
-  for (char c : table) {
-    if (c == '\r') continue;
-    if (c == '\n') {
-      lines.push_back(fields);
-      fields.assign(1, "");
-    } else if (c == ',' || c == ';') {
-      fields.emplace_back();
-    } else {
-      fields.back() += c;
-    }
-  }
-  std::vector<std::map<std::string, std::string>> rows;
-  for (std::size_t r = 1; r < lines.size(); ++r) {
-    std::map<std::string, std::string> row;
-    for (std::size_t k = 0; k < lines[0].size(); ++k) row[lines[0][k]] = lines[r][k];
-    rows.push_back(row);
-  }
-  return rows;
 }
 
 // The figure printed right after label on the screens (the last time it is printed).
